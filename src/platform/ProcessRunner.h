@@ -1,0 +1,43 @@
+#pragma once
+// Runs a command-line tool as a child process and waits for it, on the calling
+// thread (meant for worker threads). The child gets stdin from /dev/null,
+// exactly the environment given, no shell, and is killed (with everything it
+// started in its process group) once the time limit passes.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sorbeta::platform {
+
+struct ProcessOptions {
+    // Exactly these "NAME=value" entries; nothing is inherited from us.
+    std::vector<std::string> environment;
+    // Hard limit from the start; the child is killed with SIGKILL after it.
+    std::chrono::milliseconds timeLimit{10'000};
+    // Empty: the child starts in our current folder.
+    std::filesystem::path workingDirectory;
+};
+
+struct ProcessResult {
+    bool started = false;   // false when the executable could not be run at all
+    bool timedOut = false;  // killed at the time limit
+    int exitCode = -1;      // the child's exit status when it exited on its own, else -1
+    int signal = 0;         // the signal that ended the child, 0 when it exited
+    std::string out;        // everything the child wrote to stdout
+    std::string err;        // everything the child wrote to stderr
+    std::string failure;    // why it could not be started, for logs
+
+    bool succeeded() const { return started && !timedOut && signal == 0 && exitCode == 0; }
+};
+
+// `executable` is run as given (no PATH search); `arguments` exclude argv[0],
+// which is the executable's path.
+ProcessResult runProcess(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+                         const ProcessOptions& options = {});
+
+// A small, predictable environment for system tools: PATH of the system
+// folders, HOME of the user, and the C locale so output is parseable.
+std::vector<std::string> toolEnvironment();
+
+}  // namespace sorbeta::platform
