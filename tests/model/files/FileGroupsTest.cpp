@@ -1,0 +1,171 @@
+// The four groups: who belongs where, the boundaries, the ticks, the texts
+// of each entry, and a whole load that leaves access times alone.
+#include <gtest/gtest.h>
+
+#include "FilesTestSupport.h"
+#include "model/dev/DevDates.h"
+#include "model/files/FileGroups.h"
+#include "platform/Translate.h"
+
+namespace sorbeta {
+namespace {
+
+using FileFinder::Found;
+using test::kBig;
+
+class FileGroupsTest : public test::FilesHomeTest {
+protected:
+    // A candidate that exists only as a record, last used `days` ago.
+    Found found(const std::filesystem::path& path, int64_t bytes, double days) const {
+        const QDateTime used = now.addMSecs(-int64_t(days * 86'400'000));
+        return Found{path, bytes, used, used, false};
+    }
+    std::vector<DevGroup> groupsOf(const std::vector<Found>& files) const {
+        return FileFinder::groups(files, now, places());
+    }
+    static std::vector<QString> idsOf(const std::vector<DevGroup>& groups) {
+        std::vector<QString> ids;
+        for (const auto& group : groups) ids.push_back(group.id);
+        return ids;
+    }
+    static const DevGroup* group(const std::vector<DevGroup>& groups, const char* id) {
+        for (const auto& group : groups)
+            if (group.id == QLatin1String(id)) return &group;
+        return nullptr;
+    }
+    static std::vector<QString> titles(const DevGroup* group) {
+        std::vector<QString> names;
+        if (group)
+            for (const auto& entry : group->entries) names.push_back(entry.title);
+        return names;
+    }
+};
+
+TEST_F(FileGroupsTest, AnOldBigInstallerIsListedThreeTimes) {
+    const auto image = downloads() / "Tool.iso";
+    const auto groups = groupsOf({found(image, 600'000'000, 730)});
+    ASSERT_EQ(idsOf(groups), (std::vector<QString>{"installers", "stale", "large"}));
+    const QString expectedDetail =
+        QStringLiteral("~/Downloads · ") + sorbeta::tr("上次打开 ") + DevDates::abbreviatedDate(now.addDays(-730));
+    const char* prefixes[] = {"inst:", "old:", "big:"};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        ASSERT_EQ(groups[i].entries.size(), 1u);
+        const DevEntry& entry = groups[i].entries[0];
+        EXPECT_EQ(entry.id, QString::fromUtf8(prefixes[i]) + QString::fromStdString(image.native()));
+        EXPECT_EQ(entry.title, QStringLiteral("Tool.iso"));
+        EXPECT_EQ(entry.detail, expectedDetail);
+        EXPECT_EQ(entry.bytes, 600'000'000);
+        EXPECT_EQ(entry.action, DevEntry::Action(DevEntry::TrashFile{image}));
+        EXPECT_EQ(entry.recommended, i == 0);  // only the installer is ticked
+        EXPECT_FALSE(entry.cluster);
+    }
+    EXPECT_EQ(groups[0].recommendedBytes(), 600'000'000);
+    EXPECT_EQ(groups[0].icon, QStringLiteral("shippingbox"));
+    EXPECT_EQ(groups[0].flavor, Flavor::peach);
+}
+
+TEST_F(FileGroupsTest, InstallersAreOldPackagesInTheDownloadsFolder) {
+    const auto d = downloads();
+    const auto groups = groupsOf({
+        found(d / "A.DMG", kBig, 40),               // capitals count
+        found(d / "sub/b.deb", kBig, 40),           // in a subfolder too
+        found(d / "c.rpm", kBig + 1, 40),           // Linux packages
+        found(d / "d.tar.gz", kBig, 40),            // not an installer
+        found(places().desktop / "e.pkg", kBig, 40),  // not in Downloads
+        found(d / "f.zip", kBig, 30),               // exactly 30 days: not yet
+        found(d / "g.zip", kBig, 30 + 1.0 / 86'400),  // a second older
+        found(home() / "Downloads-old/h.zip", kBig, 40),
+    });
+    // Largest first, then in walk order.
+    EXPECT_EQ(titles(group(groups, "installers")),
+              (std::vector<QString>{"c.rpm", "A.DMG", "b.deb", "g.zip"}));
+
+    // A desktop in Chinese keeps its downloads in ~/下载.
+    platform::Places chinese = places();
+    chinese.downloads = home() / "下载";
+    const auto local = FileFinder::groups({found(home() / "下载/x.iso", kBig, 40), found(d / "y.iso", kBig, 40)},
+                                          now, chinese);
+    EXPECT_EQ(titles(group(local, "installers")), std::vector<QString>{"x.iso"});
+}
+
+TEST_F(FileGroupsTest, StaleAndLargeBoundaries) {
+    const auto d = documents();
+    const auto groups = groupsOf({
+        found(d / "stale", 100'000'000, 366),
+        found(d / "just-under", 99'999'999, 366),
+        found(d / "recent", 200'000'000, 365),
+        found(d / "large", 500'000'000, 1),
+        found(d / "not-large", 499'999'999, 1),
+    });
+    EXPECT_EQ(idsOf(groups), (std::vector<QString>{"stale", "large"}));
+    EXPECT_EQ(titles(group(groups, "stale")), std::vector<QString>{"stale"});
+    EXPECT_EQ(titles(group(groups, "large")), std::vector<QString>{"large"});
+    EXPECT_EQ(group(groups, "stale")->recommendedBytes(), 0);
+
+    // Only the 200 largest are listed, largest first.
+    std::vector<Found> many;
+    for (int i = 0; i < 250; ++i) many.push_back(found(d / std::to_string(i), 500'000'000 + i, 1));
+    const auto large = groupsOf(many);
+    ASSERT_EQ(idsOf(large), std::vector<QString>{"large"});
+    ASSERT_EQ(large[0].entries.size(), 200u);
+    EXPECT_EQ(large[0].entries.front().bytes, 500'000'249);
+    EXPECT_EQ(large[0].entries.back().bytes, 500'000'050);
+    EXPECT_TRUE(groupsOf({}).empty());
+}
+
+TEST_F(FileGroupsTest, DuplicatesKeepTheEarliestAndNameIt) {
+    // Two sets on disk; their records carry chosen creation dates.
+    const auto a1 = written("Downloads/a-new.bin", kBig, 1);
+    const auto a2 = documents() / "a-old.bin";
+    std::filesystem::copy_file(a1, a2);
+    const auto a3 = places().desktop / "a-mid.bin";
+    std::filesystem::copy_file(a1, a3);
+    const auto b1 = written("Pictures/b1.bin", kBig, 2);
+    const auto b2 = places().music / "b2.bin";
+    std::filesystem::copy_file(b1, b2);
+    const auto record = [&](const std::filesystem::path& path, int createdDaysAgo) {
+        Found file = found(path, test::FileTree::allocated(path), 1);
+        file.created = now.addDays(-createdDaysAgo);
+        return file;
+    };
+    const auto groups =
+        groupsOf({record(a1, 1), record(b1, 3), record(a2, 30), record(b2, 5), record(a3, 10)});
+    ASSERT_EQ(idsOf(groups), std::vector<QString>{"dups"});
+    const auto& entries = groups[0].entries;
+    ASSERT_EQ(entries.size(), 5u);
+    // The three-copy set saves more, so it comes first.
+    EXPECT_EQ(titles(&groups[0]), (std::vector<QString>{"a-old.bin", "a-mid.bin", "a-new.bin", "b2.bin", "b1.bin"}));
+    EXPECT_EQ(entries[0].detail, sorbeta::tr("%1 · 保留这一份（最早）").arg(QStringLiteral("~/Documents")));
+    EXPECT_EQ(entries[1].detail,
+              sorbeta::tr("%1 · 和 %2 一模一样").arg(QStringLiteral("~/Desktop"), QStringLiteral("a-old.bin")));
+    EXPECT_EQ(entries[4].detail,
+              sorbeta::tr("%1 · 和 %2 一模一样").arg(QStringLiteral("~/Pictures"), QStringLiteral("b2.bin")));
+    const std::vector<bool> ticks = {false, true, true, false, true};
+    const std::vector<int> clusters = {0, 0, 0, 1, 1};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].recommended, ticks[i]) << i;
+        EXPECT_EQ(entries[i].cluster, clusters[i]) << i;
+        EXPECT_TRUE(entries[i].id.startsWith(QStringLiteral("dup:/"))) << i;
+    }
+}
+
+TEST_F(FileGroupsTest, ALoadLeavesAccessTimesAlone) {
+    // Two copies of an old installer: the search reads both through.
+    const auto first = written("Downloads/setup.iso", kBig, 9);
+    const auto second = downloads() / "setup (1).iso";
+    std::filesystem::copy_file(first, second);
+    setTimes(first, 400, 500);
+    setTimes(second, 400, 500);
+    const int64_t before = accessSeconds(first);
+
+    for (int load = 0; load < 2; ++load) {
+        const auto groups = FileFinder::all(now, places());
+        EXPECT_EQ(idsOf(groups), (std::vector<QString>{"dups", "installers"})) << load;
+        EXPECT_EQ(titles(group(groups, "installers")).size(), 2u) << load;
+    }
+    EXPECT_EQ(accessSeconds(first), before);
+    EXPECT_EQ(accessSeconds(second), before);
+}
+
+}  // namespace
+}  // namespace sorbeta
