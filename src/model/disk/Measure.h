@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +44,42 @@ private:
     std::unordered_set<Key, KeyHash> set_;
 };
 
+// Folders that several measurements of one scan meet (a rule's target inside
+// a category's place, say): the first to meet one reads it once and keeps what
+// it holds in a form that adds up right against any inode set (the bytes of
+// entries with one link, and every entry with more), and every later one adds
+// that up instead of walking the folder again. One that meets a folder while
+// another is still reading it walks it itself: nobody ever waits.
+class SharedFolders {
+public:
+    SharedFolders();
+    ~SharedFolders();
+    SharedFolders(const SharedFolders&) = delete;
+    SharedFolders& operator=(const SharedFolders&) = delete;
+
+    // Adds a folder (a link or anything else is left out). Only before the
+    // measurements that use the set start.
+    void add(const Path& folder);
+
+    // The folder's bytes counted against `seen`, or nothing when the folder is
+    // not in the set or another thread is reading it right now.
+    std::optional<int64_t> bytes(uint64_t device, uint64_t inode, InodeSet& seen, std::stop_token stop);
+
+private:
+    struct Folder;
+    struct Key {
+        uint64_t device;
+        uint64_t inode;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            return std::hash<uint64_t>()(key.inode * 1000003u ^ key.device);
+        }
+    };
+    std::unordered_map<Key, std::unique_ptr<Folder>, KeyHash> folders_;
+};
+
 // While true (the last scan found no full disk access), walks skip the places
 // that would raise a privacy prompt.
 bool limited();
@@ -53,9 +92,10 @@ QDateTime distantPast();
 // itself). Files with several links count once per `shared` set, or once per
 // walk without one. Folders that cannot be read add nothing. A walk whose
 // `stop` is requested ends early with what it counted so far.
-int64_t size(const Path& root, InodeSet* shared = nullptr, std::stop_token stop = {});
+// Folders in `folders` are added up from what was read of them before.
+int64_t size(const Path& root, InodeSet* shared = nullptr, std::stop_token stop = {}, SharedFolders* folders = nullptr);
 // The same for several roots sharing one set.
-int64_t size(const std::vector<Path>& roots);
+int64_t size(const std::vector<Path>& roots, SharedFolders* folders = nullptr);
 
 // A category's bytes, measured child by child: each folder root is measured
 // through its direct children (each a part), any other root as one part.
@@ -65,7 +105,8 @@ struct SizedParts {
 };
 // Parts below `minParts` bytes count in the total but are not listed. In
 // limited mode children that would prompt (for the home of `places`) are left out.
-SizedParts sizeWithParts(const std::vector<Path>& roots, int64_t minParts, const platform::Places& places);
+SizedParts sizeWithParts(const std::vector<Path>& roots, int64_t minParts, const platform::Places& places,
+                         SharedFolders* folders = nullptr);
 
 struct Volume {
     int64_t total = 0;
