@@ -128,6 +128,7 @@ bool trash(const std::vector<Path>& urls, const DevEnvironment& environment) {
     const std::vector<std::string> prefixes = trashPrefixes(environment);
     bool ok = true;
     bool moved = false;
+    std::vector<Path> present;
     for (const Path& url : urls) {
         // Judged with its folder resolved, so neither ".." nor a link on the
         // way leads a move out of the allowed places.
@@ -139,8 +140,15 @@ bool trash(const std::vector<Path>& urls, const DevEnvironment& environment) {
             ok = false;
             continue;
         }
-        if (!platform::entryExists(*path)) continue;
-        if (platform::Trash::moveToTrash(*path, environment.places).item)
+        if (platform::entryExists(*path)) present.push_back(*path);
+    }
+    // An emulator running from an image or an emulator's folder keeps its
+    // disks open there: the item stays whole (an emulator without its
+    // description would be lost), read now since one may have started after
+    // the search.
+    if (!present.empty() && heldByRunningProgram(present, placesInUse(environment))) return false;
+    for (const Path& path : present) {
+        if (platform::Trash::moveToTrash(path, environment.places).item)
             moved = true;
         else
             ok = false;

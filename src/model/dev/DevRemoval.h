@@ -46,8 +46,10 @@ std::vector<std::string> trashPrefixes(const DevEnvironment& environment);
 
 // Moves the items to the Trash, each only when its path (the folder holding
 // it resolved, "." and ".." removed) starts with one of trashPrefixes();
-// items already gone are passed over. True only when every item was allowed
-// and at least one was moved.
+// items already gone are passed over. When a running program holds on to
+// anything inside one of them (DevEnvironment::placesInUse, read at the
+// call) none goes. True only when every item was allowed and at least one
+// was moved.
 bool trash(const std::vector<std::filesystem::path>& urls, const DevEnvironment& environment);
 
 // Whether a dependency folder may still go: it is a real folder (no link)

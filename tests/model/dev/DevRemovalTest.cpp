@@ -232,5 +232,27 @@ TEST_F(DevRemovalTest, ArtifactsARunningProgramHoldsOnToStay) {
     EXPECT_FALSE(platform::entryExists(bot / "node_modules"));
 }
 
+TEST_F(DevRemovalTest, EmulatorsAndImagesARunningEmulatorUsesStay) {
+    // Started since the search: it keeps its disks open in the emulator's
+    // folder and reads the system image it boots from.
+    const auto image = tree->file("Android/Sdk/system-images/android-34/google_apis/x86_64/system.img", 4096);
+    const auto avd = tree->file(".android/avd/Pixel.avd/userdata-qemu.img", 4096).parent_path();
+    const auto ini = tree->text(".android/avd/Pixel.ini", "path=x");
+    environment.placesInUse = [&] { return std::vector<fs::path>{image, avd / "userdata-qemu.img"}; };
+    const auto emulator = DevEntry::Trash{{avd, ini}};
+    const auto systemImage = DevEntry::Trash{{image.parent_path()}};
+    EXPECT_EQ(perform({entry("avd:Pixel", 700, emulator), entry("img:34", 300, systemImage)}),
+              (DevScan::RemovalOutcome{0, 2}));
+    // The emulator stays whole, its description included.
+    for (const fs::path& still : {image, avd / "userdata-qemu.img", ini})
+        EXPECT_TRUE(platform::entryExists(still)) << still;
+
+    // Once it ended they go.
+    environment.placesInUse = [] { return std::vector<fs::path>{}; };
+    EXPECT_EQ(perform({entry("avd:Pixel", 700, emulator), entry("img:34", 300, systemImage)}),
+              (DevScan::RemovalOutcome{1000, 0}));
+    for (const fs::path& gone : {image, avd, ini}) EXPECT_FALSE(platform::entryExists(gone)) << gone;
+}
+
 }  // namespace
 }  // namespace sorbeta
