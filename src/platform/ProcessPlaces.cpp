@@ -9,6 +9,7 @@
 
 #include "platform/EntryInfo.h"
 #include "platform/FileOps.h"
+#include "platform/Listing.h"
 #include "platform/PathText.h"
 
 namespace sorbeta::platform {
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t kCommandLineLimit = std::size_t(1) << 20;
 // A program mapping more than this (thousands of libraries) is read without its maps.
 constexpr std::size_t kMapsLimit = std::size_t(32) << 20;
+// A program holding more descriptors than this is read without its open files.
+constexpr std::size_t kDescriptorLimit = 65'536;
 
 std::string_view nextField(std::string_view& rest) {
     const std::size_t start = rest.find_first_not_of(' ');
@@ -94,6 +97,12 @@ std::vector<Path> placesInUse(const ProcFolder& proc) {
         }
         if (readSmallFile(folder / "maps", kMapsLimit, text))
             for (Path& file : mappedFiles(text)) places.push_back(std::move(file));
+        // Files read and written through descriptors: an emulator's or a
+        // virtual machine's disks, a database, a log being written.
+        if (const auto descriptors = listNames(folder / "fd"); descriptors && descriptors->size() <= kDescriptorLimit)
+            for (const std::string& descriptor : *descriptors)
+                if (Path file = linkAt(folder / "fd" / descriptor); file.is_absolute())
+                    places.push_back(std::move(file));
     }
     return places;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Where the user's running programs hold on to the file system: the program
 // each one runs, the folder it works in, the files it maps (libraries,
-// native modules) and the paths its command line names (the script an
-// interpreter runs). A folder holding any of these is in use: deleting it
+// native modules) or has open (an emulator's disk images) and the paths its
+// command line names (the script an interpreter runs). A folder holding any of these is in use: deleting it
 // pulls files out from under a running program. The parsers are pure
 // functions over the text /proc gives.
 #include <string_view>
@@ -23,7 +23,7 @@ std::vector<Path> mappedFiles(std::string_view maps);
 std::vector<Path> commandLinePaths(std::string_view cmdline, const Path& workingFolder);
 
 // Everything the user's processes (this program excepted) hold on to, as
-// above; command-line paths also with their folder's links resolved, since
+// above (of the open files, those with a path); command-line paths also with their folder's links resolved, since
 // the kernel gives every other place resolved. What cannot be read of a
 // process adds nothing.
 std::vector<Path> placesInUse(const ProcFolder& proc);

@@ -128,12 +128,22 @@ TEST_F(ProcessPlacesTest, EveryPlaceAProcessHoldsOnTo) {
     test::FileTree(home()).symlink(home() / "real", "linked");
     proc.text("4243/stat", "4243 (sh) S 1 4243 4243 0 -1 4194560 0 0 0 0 0 0 0 0 20 0 1 0 6000 1 2 3\n");
     proc.text("4243/cmdline", "/bin/sh\0"s + (home() / "linked/bin/run.sh").native());
+    // An emulator's disk open for reading and writing, never mapped or named:
+    // its command line names the emulator only ("-avd Pixel").
+    proc.text("4244/stat", "4244 (qemu-system-x86) S 1 4244 4244 0 -1 4194560 0 0 0 0 0 0 0 0 20 0 1 0 7000 1 2 3\n");
+    proc.text("4244/cmdline", "qemu-system-x86_64\0-avd\0Pixel\0"s);
+    proc.symlink(home() / ".android/avd/Pixel.avd/userdata-qemu.img", "4244/fd/12");
+    proc.symlink(home() / "Android/Sdk/system-images/x86_64/system.img (deleted)", "4244/fd/13");
+    proc.symlink("socket:[73125]", "4244/fd/3");
 
     const auto places = platform::placesInUse(platform::ProcFolder(proc.root()));
     for (const platform::Path& expected :
          {platform::Path("/usr/bin/python3.11"), home() / "bot", home() / "bot/.venv/bin/tool",
-          home() / "bot/.venv/lib/_c.so", home() / "linked/bin/run.sh", home() / "real/bin/run.sh"})
+          home() / "bot/.venv/lib/_c.so", home() / "linked/bin/run.sh", home() / "real/bin/run.sh",
+          home() / ".android/avd/Pixel.avd/userdata-qemu.img", home() / "Android/Sdk/system-images/x86_64/system.img"})
         EXPECT_NE(std::find(places.begin(), places.end(), expected), places.end()) << expected;
+    EXPECT_EQ(std::find(places.begin(), places.end(), platform::Path("socket:[73125]")), places.end());
+    EXPECT_TRUE(platform::anyLiesIn(places, home() / ".android/avd/Pixel.avd"));
     EXPECT_TRUE(platform::anyLiesIn(places, home() / "bot/.venv"));
     EXPECT_TRUE(platform::anyLiesIn(places, home() / "real"));
     EXPECT_FALSE(platform::anyLiesIn(places, home() / "other"));
