@@ -1,6 +1,7 @@
 #include "model/uninstall/LinuxLaunchers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/EntryInfo.h"
 #include "platform/Listing.h"
@@ -108,6 +109,10 @@ std::vector<Path> leftoverRoots(const UninstallPlaces& where) { return rootsOf(w
 LinuxLaunchers LinuxLaunchers::read(const UninstallPlaces& where) {
     LinuxLaunchers launchers;
     launchers.entries = userEntries(where.places);
+    for (const Path& folder : where.systemDataFolders) {
+        std::vector<UserEntry> found = entriesIn(folder / "applications");
+        std::move(found.begin(), found.end(), std::back_inserter(launchers.systemEntries));
+    }
     readAutostart(launchers, where.places);
     readUnits(launchers, where.places);
     readIcons(launchers, where.places);

@@ -1,9 +1,10 @@
 #pragma once
 // What starts the user's applications, read once for a whole listing: the
-// user desktop entries, the autostart entries, the user systemd services,
-// the timers and *.wants links that switch them on, and by name the icon
-// files applications put in the user's icon folder. Weighing a hundred
-// applications then reads each of these files once, not once per application.
+// user desktop entries and the system's, the autostart entries, the user
+// systemd services, the timers and *.wants links that switch them on, and by
+// name the icon files applications put in the user's icon folder. Weighing a
+// hundred applications then reads each of these files once, not once per
+// application.
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct UnitLink {
 
 struct LinuxLaunchers {
     std::vector<UserEntry> entries;
+    std::vector<UserEntry> systemEntries;  // those of the system's data folders, in their order
     std::vector<LaunchFile> autostart;
     std::vector<LaunchFile> services;
     std::vector<UnitTimer> timers;

@@ -44,12 +44,32 @@ std::vector<QString> usableNames(const InstalledApp& app, bool nameIsShared) {
     return names;
 }
 
+bool runsFrom(const UserEntry& user, const Path& bundle) {
+    return liesIn(user.program, bundle) || liesIn(user.tryExec, bundle);
+}
+
+// The names a launcher goes by, lowercased: its file name, its Name as
+// written and in the interface's language, and its window class.
+std::set<std::string> launcherNames(const UserEntry& user, const QString& locale) {
+    std::set<std::string> names;
+    for (const QString& name :
+         {user.id, user.entry.localizedName(locale), QString::fromStdString(user.entry.value("Name")),
+          QString::fromStdString(user.entry.value("StartupWMClass"))}) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty()) names.insert(platform::lowercased(QFile::encodeName(trimmed).toStdString()));
+    }
+    return names;
+}
+
 // Whether a program installed apart from the AppImage or unpacked folder (a
-// distribution's package, a script in ~/.local/bin) goes by one of the names
-// its leftovers are searched by: ~/.config/nvim then belongs to that nvim as
-// much. Letter case is ignored, as Debian's gimp keeps ~/.config/GIMP; a
-// program that leads back into the application is the application itself.
-bool hasInstalledTwin(const InstalledApp& app, const UninstallPlaces& where) {
+// distribution's package, a script in ~/.local/bin, another application of
+// the user) goes by one of the names its leftovers are searched by, on the
+// command line or on a launcher: ~/.config/nvim then belongs to that nvim as
+// much, and ~/.config/Element to the Element Debian installs as
+// element-desktop. Letter case is ignored, as Debian's gimp keeps
+// ~/.config/GIMP; a program that leads back into the application is the
+// application itself.
+bool hasInstalledTwin(const InstalledApp& app, const UninstallPlaces& where, const LinuxLaunchers& launchers) {
     if (app.kind != AppKind::appImage && app.kind != AppKind::folder) return false;
     const Path own = comparablePath(app.url.native());
     std::vector<QString> candidates{app.bundleID, app.name};
@@ -65,6 +85,14 @@ bool hasInstalledTwin(const InstalledApp& app, const UninstallPlaces& where) {
             if (!platform::isExecutableFile(program)) continue;
             const auto resolved = platform::resolvedPath(program);
             if (!resolved || !liesIn(*resolved, own)) return true;
+        }
+    }
+    for (const std::vector<UserEntry>* entries : {&launchers.entries, &launchers.systemEntries}) {
+        for (const UserEntry& user : *entries) {
+            if (runsFrom(user, own)) continue;
+            const std::set<std::string> goesBy = launcherNames(user, where.locale);
+            if (std::any_of(goesBy.begin(), goesBy.end(), [&](const std::string& name) { return names.count(name); }))
+                return true;
         }
     }
     return false;
@@ -155,10 +183,6 @@ void searchAgents(TemplateSearch& search, const Path& bundle, const LinuxLaunche
         if (matched.count(link.name)) search.add(link.link, Kind::agent);
 }
 
-bool runsFrom(const UserEntry& user, const Path& bundle) {
-    return liesIn(user.program, bundle) || liesIn(user.tryExec, bundle);
-}
-
 // The icon files (comparable paths) the launchers that stay show, by path
 // or by a theme name: those stay too.
 std::set<Path> iconsShownElsewhere(const Path& bundle, const LinuxLaunchers& launchers) {
@@ -231,7 +255,7 @@ bool isSafeLinuxLeftover(const Path& url, const UninstallPlaces& where) {
 std::vector<Leftover> findLinuxLeftovers(const InstalledApp& app, bool limited, bool nameIsShared,
                                          const UninstallPlaces& where, const LinuxLaunchers& launchers) {
     const platform::Places& places = where.places;
-    const bool twin = hasInstalledTwin(app, where) || hasSecondCopy(app, where, launchers);
+    const bool twin = hasInstalledTwin(app, where, launchers) || hasSecondCopy(app, where, launchers);
     const bool plainID = isPlainLinuxID(app.bundleID) && !twin;
     TemplateSearch search(
         app.bundleID, usableNames(app, nameIsShared || twin), limited, places,

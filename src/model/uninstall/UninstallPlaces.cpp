@@ -7,6 +7,25 @@
 #include "platform/EntryInfo.h"
 
 namespace sorbeta {
+namespace {
+
+// The absolute folders of a colon-separated list: a relative one means
+// wherever the app was started.
+std::vector<std::filesystem::path> absoluteFolders(const char* list) {
+    std::vector<std::filesystem::path> folders;
+    if (!list) return folders;
+    std::string_view rest(list);
+    for (;;) {
+        const std::size_t end = rest.find(':');
+        const std::string_view folder = rest.substr(0, end);
+        if (folder.starts_with('/')) folders.emplace_back(folder);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return folders;
+}
+
+}  // namespace
 
 std::vector<std::filesystem::path> UninstallPlaces::appRoots() const {
     return {systemApplications, userApplications()};
@@ -19,17 +38,9 @@ UninstallPlaces UninstallPlaces::system(const platform::Places& places) {
     if (const char* image = std::getenv("APPIMAGE"); image && *image == '/')
         result.ownAppImage = platform::resolvedPath(image).value_or(std::filesystem::path());
     result.locale = QLocale().name();
-    if (const char* path = std::getenv("PATH")) {
-        // Only absolute folders: a relative one means wherever the app was started.
-        std::string_view rest(path);
-        for (;;) {
-            const std::size_t end = rest.find(':');
-            const std::string_view folder = rest.substr(0, end);
-            if (folder.starts_with('/')) result.programFolders.emplace_back(folder);
-            if (end == std::string_view::npos) break;
-            rest.remove_prefix(end + 1);
-        }
-    }
+    result.programFolders = absoluteFolders(std::getenv("PATH"));
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    result.systemDataFolders = absoluteFolders(dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share");
     return result;
 }
 

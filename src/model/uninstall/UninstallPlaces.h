@@ -29,6 +29,11 @@ struct UninstallPlaces {
     // line ($PATH): an AppImage named like one of those shares its settings
     // folders with it, so they are none of its leftovers.
     std::vector<std::filesystem::path> programFolders;
+    // The system's data folders ($XDG_DATA_DIRS): the launchers in their
+    // applications/ folders are of programs installed apart from the user's,
+    // and the settings folders those go by are none of an application's
+    // leftovers either.
+    std::vector<std::filesystem::path> systemDataFolders;
     // The X display the polite quit asks windows on; absent: $DISPLAY.
     std::optional<std::string> display;
 

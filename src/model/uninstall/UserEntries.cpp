@@ -11,8 +11,11 @@
 namespace sorbeta::Uninstaller {
 
 std::vector<UserEntry> userEntries(const platform::Places& places) {
+    return entriesIn(places.dataHome / "applications");
+}
+
+std::vector<UserEntry> entriesIn(const Path& folder) {
     std::vector<UserEntry> entries;
-    const Path folder = places.dataHome / "applications";
     auto names = platform::listNames(folder);
     if (!names) return entries;
     std::sort(names->begin(), names->end());

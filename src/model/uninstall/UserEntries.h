@@ -25,6 +25,8 @@ struct UserEntry {
 // Application entries of the user's data folder, by file name; hidden
 // (deleted) entries are left out.
 std::vector<UserEntry> userEntries(const platform::Places& places);
+// The same for the entries directly in one applications/ folder.
+std::vector<UserEntry> entriesIn(const Path& folder);
 
 // An absolute program path as compared with a bundle: links resolved, or
 // where it cannot be resolved (gone), its folder resolved; empty for a

@@ -240,6 +240,45 @@ TEST_F(LeftoverTest, AProgramInAnyLetterCaseOrBesideAFolderAppKeepsItsFolders) {
               (std::vector<std::string>{row(".local/share/applications/blender.desktop", Kind::other)}));
 }
 
+TEST_F(LeftoverTest, AnAppAnotherLauncherGoesByKeepsItsFolders) {
+    test::FileTree tree(home());
+    // Debian's Element runs /usr/bin/element-desktop and keeps its settings
+    // and encryption keys in ~/.config/Element, the folder an Element
+    // AppImage uses too.
+    const fs::path image = test::program(tree, "Applications/Element-1.11.50.AppImage");
+    tree.file(".config/Element/config.json", 10);
+    const InstalledApp element{.url = image, .name = "Element", .bundleID = "Element", .kind = AppKind::appImage};
+    const std::vector<std::string> own{row(".config/Element", Kind::prefs)};
+    EXPECT_EQ(found(element), own);
+    test::FileTree share(outside() / "share");
+    where_.systemDataFolders = {outside() / "share"};
+    share.text("applications/element-desktop.desktop",
+               "[Desktop Entry]\nType=Application\nName=Element\nExec=/opt/Element/element-desktop %U\n");
+    EXPECT_TRUE(found(element).empty()) << ::testing::PrintToString(found(element));
+    // A window class names it as well.
+    share.text("applications/element-desktop.desktop",
+               "[Desktop Entry]\nType=Application\nName=Element (Riot)\nStartupWMClass=element\n"
+               "Exec=/opt/Element/element-desktop %U\n");
+    EXPECT_TRUE(found(element).empty()) << ::testing::PrintToString(found(element));
+    // A launcher of the AppImage itself is no other application.
+    fs::remove(outside() / "share/applications/element-desktop.desktop");
+    share.text("applications/element.desktop",
+               "[Desktop Entry]\nType=Application\nName=Element\nExec=" + image.native() + "\n");
+    EXPECT_EQ(found(element), own);
+
+    // Two listed applications called Notes, one shown by its Chinese name:
+    // ~/.config/Notes is either one's as much.
+    const fs::path notesA = test::program(tree, "Applications/NotesA/notes");
+    const fs::path notesB = test::program(tree, "Applications/NotesB/notes");
+    test::desktopEntry(places(), "com.a.Notes", "Name=Notes\nExec=" + notesA.native() + "\n");
+    test::desktopEntry(places(), "com.b.Notes", "Name=Notes\nName[zh_CN]=笔记\nExec=" + notesB.native() + "\n");
+    tree.file(".config/Notes/notes.db", 10);
+    InstalledApp b{
+        .url = home() / "Applications/NotesB", .name = "笔记", .bundleID = "com.b.Notes", .kind = AppKind::folder};
+    b.desktop.aliases = {"Notes"};
+    EXPECT_EQ(found(b), (std::vector<std::string>{row(".local/share/applications/com.b.Notes.desktop", Kind::other)}));
+}
+
 TEST_F(LeftoverTest, AnotherCopyOfTheSameAppImageKeepsTheFoldersItUses) {
     test::FileTree tree(home());
     const fs::path image = test::program(tree, "Applications/Foo-1.2.AppImage");
@@ -310,6 +349,18 @@ TEST_F(LeftoverTest, ProgramFoldersAreTheAbsoluteFoldersOfThePath) {
     const auto folders = UninstallPlaces::system(places()).programFolders;
     qputenv("PATH", before);
     EXPECT_EQ(folders, (std::vector<fs::path>{"/usr/local/bin", "/usr/bin"}));
+}
+
+TEST_F(LeftoverTest, SystemDataFoldersAreThoseOfXdgDataDirs) {
+    const QByteArray before = qgetenv("XDG_DATA_DIRS");
+    const bool was = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", "/var/lib/flatpak/exports/share:share:/usr/share");
+    const auto listed = UninstallPlaces::system(places()).systemDataFolders;
+    qunsetenv("XDG_DATA_DIRS");
+    const auto unset = UninstallPlaces::system(places()).systemDataFolders;
+    if (was) qputenv("XDG_DATA_DIRS", before);
+    EXPECT_EQ(listed, (std::vector<fs::path>{"/var/lib/flatpak/exports/share", "/usr/share"}));
+    EXPECT_EQ(unset, (std::vector<fs::path>{"/usr/local/share", "/usr/share"}));
 }
 
 TEST_F(LeftoverTest, LinuxSafetyKeepsSharedFoldersAndOurOwnData) {
