@@ -76,4 +76,17 @@ std::optional<int64_t> recordedAccessTime(const Path& path, const Path& mountInf
     return std::nullopt;  // a mount we cannot see: its options are unknown
 }
 
+bool holdsMount(const Path& path, const Path& mountInfo) {
+    std::string text;
+    if (!readSmallFile(mountInfo, kMountInfoLimit, text)) return true;
+    const std::string& place = path.native();
+    for (const MountEntry& mount : parseMountInfo(text)) {
+        const std::string& point = mount.mountPoint;
+        if (point.size() >= place.size() && point.compare(0, place.size(), place) == 0 &&
+            (point.size() == place.size() || point[place.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace sorbeta::platform

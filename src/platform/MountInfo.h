@@ -25,4 +25,8 @@ std::vector<MountEntry> parseMountInfo(const std::string& text);
 // "noatime". `mountInfo` is the file to consult.
 std::optional<int64_t> recordedAccessTime(const Path& path, const Path& mountInfo = "/proc/self/mountinfo");
 
+// Whether a file system is mounted on `path` (its links resolved) or anywhere
+// inside it, as this process sees the mounts; true when that cannot be read.
+bool holdsMount(const Path& path, const Path& mountInfo = "/proc/self/mountinfo");
+
 }  // namespace sorbeta::platform

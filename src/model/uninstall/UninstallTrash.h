@@ -20,7 +20,8 @@ struct Outcome {
 };
 
 // Moves each item to the Trash: `appURL` only when it lies in an application
-// folder, everything else only when it is a safe leftover.
+// folder, everything else only when it is a safe leftover, and nothing a
+// file system is mounted on or inside.
 Outcome trash(const std::vector<Path>& urls, const Path& appURL, const UninstallPlaces& where);
 
 // A bundle (*.app) directly in an application folder or one folder below, or

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "OnDisk.h"
+#include "ScratchMount.h"
 #include "UninstallFixtures.h"
 #include "model/uninstall/UninstallTrash.h"
 #include "platform/EntryInfo.h"
@@ -113,6 +114,32 @@ TEST_F(UninstallTrashTest, TrashesWhatMayGoAndPurgesExactlyThat) {
     EXPECT_FALSE(present(places().dataHome / "Trash/info/Tool.AppImage.trashinfo"));
     EXPECT_TRUE(present(files / "com.example.tool"));
     EXPECT_EQ(Uninstaller::purgeFromTrash(outcome.inTrash, where_), 0);  // a second purge finds nothing
+}
+
+TEST_F(UninstallTrashTest, NothingAFileSystemIsMountedInGoes) {
+    test::FileTree user(home());
+    const fs::path app = test::program(user, "Applications/Vault/vault");
+    const fs::path folder = app.parent_path();
+    const fs::path settings = user.dir(".local/share/Vault");
+    const fs::path cache = user.dir(".cache/Vault");
+    // An unlocked vault inside the settings, a share inside the application
+    // folder, a file system on the cache folder itself.
+    test::ScratchMount vault(settings / "mnt");
+    test::ScratchMount share(folder / "share");
+    test::ScratchMount onCache(cache);
+    if (!vault.mounted() || !share.mounted() || !onCache.mounted()) GTEST_SKIP() << "this process may not mount";
+    const fs::path secret = user.file(".local/share/Vault/mnt/secret.txt", 10);
+    const fs::path shared = user.file("Applications/Vault/share/photo.jpg", 10);
+    const fs::path other = user.file(".config/Vault/x", 10).parent_path();
+
+    const auto outcome = Uninstaller::trash({folder, settings, cache, other}, folder, where_);
+    EXPECT_EQ(outcome.failed, (std::vector<fs::path>{folder, settings, cache}));
+    ASSERT_EQ(outcome.inTrash.size(), 1u);
+    EXPECT_EQ(outcome.inTrash[0].path, places().dataHome / "Trash/files/Vault");
+    EXPECT_TRUE(present(secret));
+    EXPECT_TRUE(present(shared));
+    EXPECT_TRUE(present(app));
+    EXPECT_FALSE(present(other));
 }
 
 TEST_F(UninstallTrashTest, OnlyItemsStrictlyInsideATrash) {
