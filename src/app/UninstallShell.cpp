@@ -26,8 +26,10 @@ QCoro::Task<> purge(QPointer<UninstallModel> model, std::vector<platform::Trashe
 
 QString toastTitle(const UninstallModel::Result& result) {
     // The leftovers that went are in the subtitle's count and the purge; the
-    // title must not call an application moved that is still in place.
-    if (result.appStayed) return tr("%1 没能移到废纸篓").arg(result.name);
+    // title must not call an application moved that is still in place, nor
+    // anything moved when all that was asked for stayed.
+    const bool nothingWent = result.failed > 0 && result.bytes == 0 && result.inTrash.empty();
+    if (result.appStayed || nothingWent) return tr("%1 没能移到废纸篓").arg(result.name);
     return result.name + tr(" 移到废纸篓了 · ") + Bytes::text(result.bytes, false);
 }
 

@@ -172,6 +172,9 @@ TEST(UninstallShellTexts, ToastAndPurgeWordings) {
     // The application itself could not be moved: the title does not say it went.
     result.appStayed = true;
     EXPECT_EQ(UninstallShell::toastTitle(result), "Tool 没能移到废纸篓");
+    // Only leftovers were asked for (the application unticked), and none went.
+    const UninstallModel::Result noneWent{.name = "Tool", .failed = 2};
+    EXPECT_EQ(UninstallShell::toastTitle(noneWent), "Tool 没能移到废纸篓");
     EXPECT_EQ(UninstallShell::purgeTitle("Tool"), "彻底删除刚卸载的 Tool？");
     EXPECT_EQ(UninstallShell::purgeMessage(1'234'000'000),
               "只删这次移进废纸篓的 1.2 G，废纸篓里别的东西不动。删了就不能放回来了。");
