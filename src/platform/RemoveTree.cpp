@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -110,12 +109,10 @@ private:
     enum class Outcome { gone, stays, isFolder };
 
     void count(const struct statx& info) {
-        // A file with several names counts once: the names met later may
-        // already show a lower link count, so they are looked up too.
-        if (info.stx_nlink >= 2 || !linked_.empty()) {
-            const auto key = std::pair(uint64_t(makedev(info.stx_dev_major, info.stx_dev_minor)), info.stx_ino);
-            if (info.stx_nlink >= 2 ? !linked_.insert(key).second : linked_.count(key) > 0) return;
-        }
+        // A file's blocks are freed with its last name only. The link count
+        // was read just before the unlink: a name that still had company
+        // (outside the tree, or met later in it, when it shows 1) frees nothing.
+        if (info.stx_nlink >= 2) return;
         const int64_t bytes = int64_t(info.stx_blocks) * 512;
         if (__builtin_add_overflow(result_.bytes, bytes, &result_.bytes)) result_.bytes = INT64_MAX;
     }
@@ -232,19 +229,12 @@ private:
         return true;
     }
 
-    struct PairHash {
-        std::size_t operator()(const std::pair<uint64_t, uint64_t>& key) const noexcept {
-            return std::hash<uint64_t>()(key.second * 1000003u ^ key.first);
-        }
-    };
-
     int baseFd_;
     Identity base_;
     LockedFolders locked_;
     std::vector<Frame> stack_;
     std::size_t firstOpen_ = 0;  // frames below this index have their descriptor closed
     Removal result_;
-    std::unordered_set<std::pair<uint64_t, uint64_t>, PairHash> linked_;
 };
 
 }  // namespace

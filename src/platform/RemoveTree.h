@@ -26,9 +26,9 @@ enum class ParentLinks { follow, refuse };
 struct Removal {
     bool complete = false;  // the entry is gone
     int64_t removed = 0;    // directory entries unlinked (files, links and folders)
-    // Allocated bytes of the files and links unlinked (folders count
-    // nothing); a file with several links counts once per walk, as it does
-    // when a tree is measured.
+    // Allocated bytes freed by the files and links unlinked (folders count
+    // nothing): a file with several links counts when its last name goes,
+    // and not at all while a name of it stays (outside the tree, say).
     int64_t bytes = 0;
 };
 

@@ -160,3 +160,17 @@ TEST_F(RemoveTreeTest, BytesCountWhatWentAndHardLinksOnce) {
     // An entry that is not there is not a complete removal.
     EXPECT_FALSE(platform::removeTree(home() / "t", ParentLinks::refuse).complete);
 }
+
+TEST_F(RemoveTreeTest, AFileWithANameLeftOutsideFreesNothing) {
+    test::FileTree tree(home());
+    const fs::path shared = tree.file("store/shared", 40000);
+    tree.hardlink(shared, "project/linked");
+    const int64_t sharedBytes = test::FileTree::allocated(shared);
+    const int64_t ownBytes = test::FileTree::allocated(tree.file("store/own", 100));
+    // The store goes; the project keeps its name of the shared file.
+    const platform::Removal removal = platform::removeTree(home() / "store", ParentLinks::refuse);
+    EXPECT_TRUE(removal.complete);
+    EXPECT_EQ(removal.bytes, ownBytes);
+    // Its last name frees it.
+    EXPECT_EQ(platform::removeTree(home() / "project", ParentLinks::refuse).bytes, sharedBytes);
+}
