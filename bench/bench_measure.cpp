@@ -252,7 +252,7 @@ std::vector<Unit> scanUnits(const platform::Places& places) {
     }
     for (const CleanSpec& rule : Catalog::cleanables()) {
         Unit unit{rule.id, {}, DiskScanner::targets(rule, {}, places)};
-        unit.measure = [rule, places] { return DiskScanner::size(DiskScanner::targets(rule, {}, places)); };
+        unit.measure = [rule, places] { return DiskScanner::freedSize(DiskScanner::targets(rule, {}, places)); };
         units.push_back(std::move(unit));
     }
     return units;

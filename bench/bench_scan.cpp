@@ -215,7 +215,7 @@ bool rulesMatch(const AppModel& model, const platform::Places& places) {
     bool same = true;
     std::size_t expectedItems = 0;
     for (const CleanSpec& spec : Catalog::cleanables()) {
-        const int64_t expected = DiskScanner::size(DiskScanner::targets(spec, {}, places));
+        const int64_t expected = DiskScanner::freedSize(DiskScanner::targets(spec, {}, places));
         if (expected < AppModel::cleanItemThreshold) continue;
         ++expectedItems;
         const auto item = std::find_if(model.items().begin(), model.items().end(),

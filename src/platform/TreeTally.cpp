@@ -233,7 +233,7 @@ private:
             }
             const int64_t allocated = int64_t(info.st_blocks) * 512;
             if (info.st_nlink >= 2 && options_.firstLink &&
-                !options_.firstLink(uint64_t(info.st_dev), uint64_t(info.st_ino), allocated))
+                !options_.firstLink(uint64_t(info.st_dev), uint64_t(info.st_ino), uint64_t(info.st_nlink), allocated))
                 return true;
             bytes += allocated;
             return true;
@@ -288,7 +288,7 @@ int64_t tallyTree(const std::filesystem::path& root, const TallyOptions& options
     if (!S_ISDIR(info.st_mode)) {
         const int64_t allocated = int64_t(info.st_blocks) * 512;
         if (info.st_nlink >= 2 && options.firstLink &&
-            !options.firstLink(uint64_t(info.st_dev), uint64_t(info.st_ino), allocated))
+            !options.firstLink(uint64_t(info.st_dev), uint64_t(info.st_ino), uint64_t(info.st_nlink), allocated))
             return 0;
         return allocated;
     }

@@ -24,10 +24,11 @@ struct TallyOptions {
     // whole path, and with the name alone of every folder inside it. Called
     // on any of the walking threads: cheap and free of side effects.
     std::function<bool(std::string_view pathOrName)> skipFolder;
-    // Asked for every entry with two or more links, with its allocated
-    // bytes: whether it counts (true the first time that device and inode are
-    // met). Called on any of the walking threads. Without it, every name counts.
-    std::function<bool(uint64_t device, uint64_t inode, int64_t bytes)> firstLink;
+    // Asked for every entry with two or more links, with its link count and
+    // allocated bytes: whether it counts (true the first time that device and
+    // inode are met). Called on any of the walking threads. Without it, every
+    // name counts.
+    std::function<bool(uint64_t device, uint64_t inode, uint64_t links, int64_t bytes)> firstLink;
     // Asked for every folder inside the root that would be entered, with its
     // device and inode: the bytes the caller already knows for it, added
     // instead of walking it, or nothing to walk it as any other.

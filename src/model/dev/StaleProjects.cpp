@@ -112,22 +112,7 @@ bool changedSince(const Path& project, const std::vector<Path>& artifacts, const
     return false;
 }
 
-int64_t freedByDeleting(const std::vector<Path>& folders) {
-    std::unordered_map<DiskScanner::FileKey, uint64_t, DiskScanner::FileKeyHash> linksMet;
-    int64_t total = 0;
-    for (const Path& folder : folders) {
-        platform::TreeWalk walk(folder);
-        while (const platform::WalkEntry* entry = walk.next()) {
-            const platform::EntryInfo& info = entry->info;
-            if (entry->error == platform::WalkError::failedStat || entry->error == platform::WalkError::failed ||
-                info.kind == platform::EntryKind::folder)
-                continue;
-            if (info.links > 1 && ++linksMet[DiskScanner::FileKey{info.device, info.inode}] != info.links) continue;
-            total += info.allocatedBytes;
-        }
-    }
-    return total;
-}
+int64_t freedByDeleting(const std::vector<Path>& folders) { return DiskScanner::freedSize(folders); }
 
 std::vector<Path> placesInUse(const DevEnvironment& environment) {
     return environment.placesInUse ? environment.placesInUse() : std::vector<Path>{};

@@ -79,6 +79,8 @@ struct SharedFolders::Folder {
     struct Linked {
         uint64_t device;
         uint64_t inode;
+        uint64_t links;  // in all
+        uint64_t names;  // met in this folder
         int64_t bytes;
     };
     Path path;
@@ -90,12 +92,16 @@ struct SharedFolders::Folder {
     // False when the walk was stopped before its end.
     bool readNow(const std::stop_token& stop) {
         std::mutex lock;
-        std::unordered_set<Key, KeyHash> met;
+        std::unordered_map<Key, std::size_t, KeyHash> met;  // -> index in `linked`
         platform::TallyOptions options = tallyOptions(stop);
         // Entries with several links are kept aside for each user to count against its own set.
-        options.firstLink = [&](uint64_t device, uint64_t inode, int64_t bytes) {
+        options.firstLink = [&](uint64_t device, uint64_t inode, uint64_t links, int64_t bytes) {
             std::lock_guard guard(lock);
-            if (met.insert(Key{device, inode}).second) linked.push_back(Linked{device, inode, bytes});
+            const auto [it, added] = met.emplace(Key{device, inode}, linked.size());
+            if (added)
+                linked.push_back(Linked{device, inode, links, 1, bytes});
+            else
+                ++linked[it->second].names;
             return false;
         };
         singleBytes = platform::tallyTree(path, options);
@@ -115,24 +121,53 @@ void SharedFolders::add(const Path& folder) {
     slot->path = folder;
 }
 
-std::optional<int64_t> SharedFolders::bytes(uint64_t device, uint64_t inode, InodeSet& seen, std::stop_token stop) {
+SharedFolders::Folder* SharedFolders::readFolder(uint64_t device, uint64_t inode, const std::stop_token& stop) {
     const auto found = folders_.find(Key{device, inode});
-    if (found == folders_.end()) return std::nullopt;
+    if (found == folders_.end()) return nullptr;
     Folder& folder = *found->second;
     int state = folder.state.load(std::memory_order_acquire);
     if (state == unread && folder.state.compare_exchange_strong(state, reading, std::memory_order_acq_rel)) {
         if (!folder.readNow(stop)) {
             folder.linked.clear();
             folder.state.store(unread, std::memory_order_release);
-            return std::nullopt;
+            return nullptr;
         }
         folder.state.store(read, std::memory_order_release);
         state = read;
     }
-    if (state != read) return std::nullopt;
-    int64_t total = folder.singleBytes;
-    for (const Folder::Linked& entry : folder.linked)
+    return state == read ? &folder : nullptr;
+}
+
+std::optional<int64_t> SharedFolders::bytes(uint64_t device, uint64_t inode, InodeSet& seen, std::stop_token stop) {
+    const Folder* folder = readFolder(device, inode, stop);
+    if (!folder) return std::nullopt;
+    int64_t total = folder->singleBytes;
+    for (const Folder::Linked& entry : folder->linked)
         if (seen.insert(entry.device, entry.inode)) total += entry.bytes;
+    return total;
+}
+
+std::optional<int64_t> SharedFolders::bytes(uint64_t device, uint64_t inode, LinkTally& links, std::stop_token stop) {
+    const Folder* folder = readFolder(device, inode, stop);
+    if (!folder) return std::nullopt;
+    for (const Folder::Linked& entry : folder->linked)
+        links.add(entry.device, entry.inode, entry.links, entry.bytes, entry.names);
+    return folder->singleBytes;
+}
+
+void LinkTally::add(uint64_t device, uint64_t inode, uint64_t links, int64_t bytes, uint64_t names) {
+    std::lock_guard guard(lock_);
+    Met& met = met_[FileKey{device, inode}];
+    met.names += names;
+    met.links = links;
+    met.bytes = bytes;
+}
+
+int64_t LinkTally::freed() {
+    std::lock_guard guard(lock_);
+    int64_t total = 0;
+    for (const auto& [key, met] : met_)
+        if (met.names >= met.links) total += met.bytes;
     return total;
 }
 
@@ -160,7 +195,9 @@ int64_t size(const Path& root, InodeSet* shared, std::stop_token stop, SharedFol
             return folders->bytes(device, inode, seen, stop);
         };
     }
-    options.firstLink = [&seen](uint64_t device, uint64_t inode, int64_t) { return seen.insert(device, inode); };
+    options.firstLink = [&seen](uint64_t device, uint64_t inode, uint64_t, int64_t) {
+        return seen.insert(device, inode);
+    };
     return platform::tallyTree(root, options);
 }
 
@@ -169,6 +206,32 @@ int64_t size(const std::vector<Path>& roots, SharedFolders* folders, std::stop_t
     int64_t total = 0;
     for (const Path& root : roots) total += size(root, &set, stop, folders);
     return total;
+}
+
+int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders, std::stop_token stop) {
+    LinkTally links;
+    int64_t total = 0;
+    for (const Path& root : roots) {
+        if (folders) {
+            if (const auto info = platform::entryInfo(root); info && info->kind == platform::EntryKind::folder) {
+                if (const auto known = folders->bytes(info->device, info->inode, links, stop)) {
+                    total += *known;
+                    continue;
+                }
+            }
+        }
+        platform::TallyOptions options = tallyOptions(stop);
+        if (folders)
+            options.knownFolder = [folders, &links, stop](uint64_t device, uint64_t inode) {
+                return folders->bytes(device, inode, links, stop);
+            };
+        options.firstLink = [&links](uint64_t device, uint64_t inode, uint64_t count, int64_t bytes) {
+            links.add(device, inode, count, bytes);
+            return false;
+        };
+        total += platform::tallyTree(root, options);
+    }
+    return total + links.freed();
 }
 
 SizedParts sizeWithParts(const std::vector<Path>& roots, int64_t minParts, const platform::Places& places,

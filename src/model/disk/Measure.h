@@ -48,6 +48,26 @@ private:
     std::unordered_set<Key, KeyHash> set_;
 };
 
+// Files with several hard links counted as a removal frees them: a file's
+// bytes count only once every one of its links was met (the links left
+// elsewhere keep it on the disk). Locked, so concurrent walks can share it.
+class LinkTally {
+public:
+    // Notes `names` names of the file met, of `links` it has in all.
+    void add(uint64_t device, uint64_t inode, uint64_t links, int64_t bytes, uint64_t names = 1);
+    // The bytes of the files whose every link was met.
+    int64_t freed();
+
+private:
+    struct Met {
+        uint64_t names = 0;
+        uint64_t links = 0;
+        int64_t bytes = 0;
+    };
+    std::mutex lock_;
+    std::unordered_map<FileKey, Met, FileKeyHash> met_;
+};
+
 // Folders that several measurements of one scan meet (a rule's target inside
 // a category's place, say): the first to meet one reads it once and keeps what
 // it holds in a form that adds up right against any inode set (the bytes of
@@ -68,9 +88,14 @@ public:
     // The folder's bytes counted against `seen`, or nothing when the folder is
     // not in the set or another thread is reading it right now.
     std::optional<int64_t> bytes(uint64_t device, uint64_t inode, InodeSet& seen, std::stop_token stop);
+    // The same counted as a removal frees it: its files with several links
+    // go into `links` instead, to count once all their links were met.
+    std::optional<int64_t> bytes(uint64_t device, uint64_t inode, LinkTally& links, std::stop_token stop);
 
 private:
     struct Folder;
+    // The folder once read, or nothing (see bytes()).
+    Folder* readFolder(uint64_t device, uint64_t inode, const std::stop_token& stop);
     using Key = FileKey;
     using KeyHash = FileKeyHash;
     std::unordered_map<Key, std::unique_ptr<Folder>, KeyHash> folders_;
@@ -92,6 +117,12 @@ QDateTime distantPast();
 int64_t size(const Path& root, InodeSet* shared = nullptr, std::stop_token stop = {}, SharedFolders* folders = nullptr);
 // The same for several roots sharing one set.
 int64_t size(const std::vector<Path>& roots, SharedFolders* folders = nullptr, std::stop_token stop = {});
+
+// The bytes a removal of everything at and below `roots` frees: as size(),
+// but a file with several links counts only when all its links lie below the
+// roots (what links into a project from a package store stays with the
+// project). Folders in `folders` are added up from what was read of them.
+int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders = nullptr, std::stop_token stop = {});
 
 // A category's bytes, measured child by child: each folder root is measured
 // through its direct children (each a part), any other root as one part.

@@ -224,8 +224,8 @@ void noteIfStayed(int folderFd, const std::string& name, int* stayed) {
 int64_t removeItemAt(int folderFd, const std::string& name, const Path& item, HoldSink* hold, int* stayed) {
     if (hold) {
         // The user asked to keep what is cleaned: an item the batch cannot
-        // take stays where it is.
-        const int64_t bytes = size(item);
+        // take stays where it is. It is counted as its deletion would free it.
+        const int64_t bytes = freedSize({item});
         if (hold->holdAt(folderFd, name, item, bytes)) return bytes;
         noteIfStayed(folderFd, name, stayed);
         return 0;

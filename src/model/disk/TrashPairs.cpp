@@ -10,7 +10,7 @@ constexpr std::string_view kInfoSuffix = ".trashinfo";
 
 // Holds or deletes one item that passed the safety test; the bytes that went.
 int64_t take(const Path& item, DiskScanner::HoldSink* hold, int* stayed) {
-    const int64_t bytes = DiskScanner::size(item);
+    const int64_t bytes = DiskScanner::freedSize({item});
     const int64_t went = hold ? (hold->hold(item, bytes) ? bytes : 0) : DiskScanner::removeMeasured(item, bytes);
     if (stayed && platform::presenceOf(item) != platform::Presence::absent) ++*stayed;
     return went;

@@ -65,7 +65,9 @@ ScanRun::RuleMeasure measureRule(std::size_t position, std::vector<fs::path> tar
                                  std::optional<DiskScanner::ListedEntries> entries,
                                  const std::shared_ptr<DiskScanner::SharedFolders>& shared) {
     ScanRun::RuleMeasure out{position, 0, std::move(targets), std::move(entries)};
-    out.bytes = DiskScanner::size(out.urls, shared.get(), leavingToken());
+    // What the clean would free: a file a project links from a package store
+    // stays on the disk when the store is emptied.
+    out.bytes = DiskScanner::freedSize(out.urls, shared.get(), leavingToken());
     return out;
 }
 

@@ -66,6 +66,38 @@ TEST_F(SharedFoldersTest, EveryUserGetsWhatItsOwnWalkWouldCountInEitherOrder) {
     }
 }
 
+// What a removal frees: a file counts only with all its links among the
+// roots, whether a shared folder was read before or is read now.
+TEST_F(SharedFoldersTest, AFreedSizeCountsAFileOnlyWithAllItsLinksInEitherOrder) {
+    FileTree tree(home());
+    buildCaches(tree);
+    const fs::path rule = tree.at("caches/app/rule");
+    const fs::path elsewhere = tree.at("elsewhere");
+    const std::vector<fs::path> category{tree.at("caches"), elsewhere};
+
+    // a.bin keeps a name beside the rule's folder, c-link.bin one in "elsewhere".
+    const int64_t ruleAlone = DiskScanner::freedSize({rule});
+    EXPECT_EQ(ruleAlone, alloc(tree.at("caches/app/rule/deeper/b.bin")));
+    const int64_t withElsewhere = DiskScanner::freedSize({rule, elsewhere});
+    EXPECT_EQ(withElsewhere, ruleAlone + alloc(tree.at("elsewhere/c.bin")));
+    const fs::path app = tree.at("caches/app");
+    const int64_t appAlone = DiskScanner::freedSize({app});
+    EXPECT_EQ(appAlone, ruleAlone + alloc(tree.at("caches/app/rule/a.bin")) + alloc(tree.at("caches/app/other.bin")));
+
+    for (const bool ruleFirst : {true, false}) {
+        DiskScanner::SharedFolders shared;
+        shared.add(rule);
+        int64_t freed = 0;
+        if (ruleFirst) freed = DiskScanner::freedSize({rule, elsewhere}, &shared);
+        const DiskScanner::SizedParts parts = DiskScanner::sizeWithParts(category, 0, places(), &shared);
+        if (!ruleFirst) freed = DiskScanner::freedSize({rule, elsewhere}, &shared);
+        EXPECT_EQ(freed, withElsewhere) << ruleFirst;
+        EXPECT_EQ(parts.total, DiskScanner::sizeWithParts(category, 0, places()).total) << ruleFirst;
+        // The shared folder met inside a root.
+        EXPECT_EQ(DiskScanner::freedSize({app}, &shared), appAlone) << ruleFirst;
+    }
+}
+
 TEST_F(SharedFoldersTest, AFolderIsReadOnceThenAddedUp) {
     FileTree tree(home());
     buildCaches(tree);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 
 #include "AppModelTestSupport.h"
@@ -79,6 +80,40 @@ TEST_F(LinuxCleanTest, RevisionCachesOfARunningSnapAreSpared) {
     EXPECT_FALSE(exists(".config/google-chrome/Crash Reports/completed/a1.dmp"));
     EXPECT_FALSE(exists(".config/Slack/logs/big"));
     for (const std::string& file : test::LinuxHome::protectedFiles()) EXPECT_TRUE(exists(file.c_str())) << file;
+}
+
+// pnpm links every file of a project's node_modules from its store: emptying
+// the store frees only the files no project links, and that is what the
+// clean page offers and reports, whether the clean deletes or holds.
+TEST_F(LinuxCleanTest, AStoresFilesThatProjectsStillLinkCountForNothing) {
+    const fs::path store = home() / ".local/share/pnpm/store";
+    const fs::path used = tree->file("work/app/node_modules/.pnpm/used", 6'000'000);
+    // The store anew; what emptying it frees.
+    const auto fill = [&] {
+        fs::remove_all(store);
+        const fs::path unused = tree->file(store / "v3/files/01/unused", 1'500'000);
+        tree->hardlink(used, store / "v3/files/02/used");
+        // Linked twice inside the store itself: it goes with the store.
+        const fs::path twice = tree->file(store / "v3/files/03/twice", 1'200'000);
+        tree->hardlink(twice, store / "v3/files/04/twice");
+        return test::FileTree::allocated(unused) + test::FileTree::allocated(twice);
+    };
+    for (const bool hold : {false, true}) {
+        const int64_t freed = fill();
+        scan(*model);
+        const auto offered = std::find_if(model->items().begin(), model->items().end(),
+                                          [](const CleanItem& item) { return item.spec.id == "pnpm"; });
+        ASSERT_NE(offered, model->items().end()) << hold;
+        EXPECT_EQ(offered->bytes, freed) << hold;
+        auto task = model->cleanSelected(Host::main, {"pnpm"}, hold);
+        test::finish(task);
+        EXPECT_FALSE(exists(".local/share/pnpm/store/v3/files/01/unused")) << hold;
+        EXPECT_TRUE(exists("work/app/node_modules/.pnpm/used")) << hold;
+        ASSERT_TRUE(model->lastFreed()) << hold;
+        EXPECT_EQ(*model->lastFreed(), freed) << hold;
+        ASSERT_TRUE(model->lastReport()) << hold;
+        EXPECT_EQ(model->lastReport()->freed, freed) << hold;
+    }
 }
 
 }  // namespace
