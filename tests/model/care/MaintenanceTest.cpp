@@ -278,6 +278,17 @@ TEST_F(AutoCleanTest, CleansExactlyTheDueSafeRulesOnceAndNothingElse) {
     EXPECT_TRUE(model->items().empty());
 }
 
+// A cache whose files live on under other names would free nothing: however
+// large it looks, it is never due.
+TEST_F(AutoCleanTest, ACacheWhoseFilesAreLinkedElsewhereIsNotDue) {
+    tree->hardlink(".npm/_cacache/index/blob", "work/blob");
+    setRules({{"npm", true, 0.002}});  // 3 MB on disk, none of it freed
+    runRules();
+    EXPECT_TRUE(exists(".npm/_cacache/index/blob"));
+    EXPECT_FALSE(care->lastAutoClean());
+    EXPECT_TRUE(posted.empty());
+}
+
 TEST_F(AutoCleanTest, SkippedRulesAreLeftOutAndAllSkippedPostsNothing) {
     apps->add(QStringLiteral("com.apple.dt.Xcode"), QStringLiteral("Xcode"));
     setRules({{"derived", true, 0.001}});
