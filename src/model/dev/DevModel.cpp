@@ -142,9 +142,13 @@ QCoro::Task<> DevModel::run(std::vector<DevEntry> entries) {
 }
 
 int64_t DevModel::recommendedTotal() const {
-    int64_t total = 0;
-    for (const DevGroup& group : groups_) total += group.recommendedBytes();
-    return total;
+    // One file may be recommended in two groups (a copy that is an old
+    // installer too): it frees its space once.
+    std::vector<DevEntry> recommended;
+    for (const DevGroup& group : groups_)
+        for (const DevEntry& entry : group.entries)
+            if (entry.recommended && !entry.onlyRevealed()) recommended.push_back(entry);
+    return freedBy(recommended);
 }
 
 Toolkits::Toolkits(DevModel* dev, DevModel* files, QObject* parent) : QObject(parent), dev_(dev), files_(files) {

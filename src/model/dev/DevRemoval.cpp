@@ -83,11 +83,18 @@ Carried carryOut(const DevEntry& entry, const DevEnvironment& environment, const
 RemovalOutcome perform(const std::vector<DevEntry>& entries, const DevEnvironment& environment,
                        const TrashFile& trashFile) {
     RemovalOutcome outcome;
+    // Files moved away free their space together: a file whose other name
+    // stays (a hard link elsewhere) frees nothing.
+    std::vector<DevEntry> movedFiles;
     for (const DevEntry& entry : entries) {
         const Carried carried = carryOut(entry, environment, trashFile);
-        outcome.bytes += carried.bytes;
         if (!carried.succeeded) ++outcome.failed;
+        if (carried.succeeded && std::holds_alternative<DevEntry::TrashFile>(entry.action))
+            movedFiles.push_back(entry);
+        else
+            outcome.bytes += carried.bytes;
     }
+    outcome.bytes += freedBy(movedFiles);
     return outcome;
 }
 

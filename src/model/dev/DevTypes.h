@@ -54,6 +54,7 @@ struct DevEntry {
         std::optional<FileIdentity> identity;
         Path kept;
         std::optional<FileIdentity> keptIdentity;
+        uint64_t links = 1;  // the file's hard links in all, as offered
         bool operator==(const TrashFile&) const = default;
     };
     // Nothing is removed: the page only shows the item in the file manager.
@@ -93,6 +94,12 @@ struct DevGroup {
     int64_t recommendedBytes() const;
     bool operator==(const DevGroup&) const = default;
 };
+
+// What removing all these entries frees: their bytes, but a file offered
+// as the search found it (with its identity) counts once however often it
+// is listed, and with several hard links only when every one of its links
+// is among them (a name left elsewhere keeps it on the disk).
+int64_t freedBy(const std::vector<DevEntry>& entries);
 
 // Largest first; entries of equal size keep their order.
 void sortLargestFirst(std::vector<DevEntry>& entries);

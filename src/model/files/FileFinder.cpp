@@ -87,7 +87,8 @@ private:
         const platform::FileTime used = std::max(facts->modified, facts->accessed);
         const DevEntry::FileIdentity identity{facts->device, facts->inode, facts->length, facts->modified.seconds,
                                               facts->modified.nanoseconds};
-        return Found{shownPath(path), facts->allocatedBytes, dateOf(used), dateOf(facts->created()), inCode_, identity};
+        return Found{shownPath(path), facts->allocatedBytes, dateOf(used), dateOf(facts->created()), inCode_,
+                     identity,        facts->links};
     }
 
     std::string root_;

@@ -29,6 +29,9 @@ struct Found {
     // The file as the walk saw it, before anything read it: a file changed
     // after that (while it was being hashed, say) is not the one offered.
     std::optional<DevEntry::FileIdentity> identity;
+    // The file's hard links in all: with more than one, moving this name
+    // away frees nothing while another stays.
+    uint64_t links = 1;
 
     bool operator==(const Found&) const = default;
 };

@@ -37,7 +37,7 @@ std::optional<DevEntry::FileIdentity> identityOf(const Found& file) {
 
 DevEntry entryFor(const Found& file, const char* prefix, QString detail, bool recommended,
                   std::optional<int> cluster = std::nullopt, const Found* kept = nullptr) {
-    DevEntry::TrashFile action{file.url, identityOf(file), {}, std::nullopt};
+    DevEntry::TrashFile action{file.url, identityOf(file), {}, std::nullopt, file.links};
     if (kept) {
         action.kept = kept->url;
         action.keptIdentity = identityOf(*kept);

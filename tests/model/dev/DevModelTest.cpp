@@ -127,6 +127,19 @@ TEST_F(DevModelTest, ASearchTicksWhatItRecommendsAndKeepsTheChosenGroupWhileItEx
     EXPECT_EQ(model->currentGroup()->id, QStringLiteral("c"));
 }
 
+// The files page recommends a copy that is an old installer in two groups:
+// moving it frees its room once.
+TEST_F(DevModelTest, AFileRecommendedInTwoGroupsCountsOnce) {
+    const auto file = [](const char* id, const char* path, uint64_t inode, bool recommended = true) {
+        const DevEntry::FileIdentity identity{1, inode, 1000, 0, 0};
+        return entry(id, 1000, recommended, DevEntry::TrashFile{path, identity});
+    };
+    results = {{group("dups", {file("dup:a", "/d/a.deb", 1, false), file("dup:b", "/d/b.deb", 2)}),
+                group("installers", {file("inst:a", "/d/a.deb", 1), file("inst:b", "/d/b.deb", 2)})}};
+    load();
+    EXPECT_EQ(model->recommendedTotal(), 2000);
+}
+
 TEST_F(DevModelTest, RevealOnlyEntriesAreNeverTickedOrPicked) {
     results = {{group("g", {entry("one", 1), entry("eye", 2, false, DevEntry::Reveal{"/e"}), entry("two", 3)})}};
     load();

@@ -196,6 +196,45 @@ TEST_F(FileGroupsTest, DuplicatesKeepTheEarliestAndNameIt) {
     }
 }
 
+// A file with a second name (a download a torrent client linked into
+// another folder) frees nothing while one name stays: the selection, the
+// panel's figure and the removal count it only once every name goes.
+TEST_F(FileGroupsTest, AHardLinkedFileCountsOnlyWhenEveryNameGoes) {
+    const auto deb = written("Downloads/tool.deb", kBig);
+    std::filesystem::create_hard_link(deb, documents() / "tool.deb");
+    const auto pair = written("Downloads/pair.iso", kBig, 2);
+    std::filesystem::create_hard_link(pair, downloads() / "pair again.iso");
+    for (const auto& file : {deb, pair}) setTimes(file, 40, 40);
+
+    const auto groups = FileFinder::all(now, places());
+    const DevGroup* installers = group(groups, "installers");
+    ASSERT_TRUE(installers);
+    ASSERT_EQ(installers->entries.size(), 3u);
+    const auto named = [&](const char* title) {
+        for (const DevEntry& entry : installers->entries)
+            if (entry.title == QLatin1String(title)) return entry;
+        return DevEntry{};
+    };
+    const DevEntry tool = named("tool.deb"), first = named("pair.iso"), second = named("pair again.iso");
+    // Each row shows its file's size.
+    const int64_t bytes = tool.bytes;
+    EXPECT_GE(bytes, kBig);
+    EXPECT_EQ(first.bytes, bytes);
+    EXPECT_EQ(second.bytes, bytes);
+    // What goes together frees what it frees.
+    EXPECT_EQ(freedBy({tool}), 0);
+    EXPECT_EQ(freedBy({first}), 0);
+    EXPECT_EQ(freedBy({first, second}), bytes);
+    EXPECT_EQ(installers->recommendedBytes(), bytes);
+
+    const auto outcome = DevScan::perform(installers->entries, DevEnvironment{}, [&](const std::filesystem::path& url) {
+        return FileFinder::trash(url, places());
+    });
+    EXPECT_EQ(outcome, (DevScan::RemovalOutcome{bytes, 0}));
+    EXPECT_FALSE(std::filesystem::exists(deb));
+    EXPECT_TRUE(std::filesystem::exists(documents() / "tool.deb"));
+}
+
 TEST_F(FileGroupsTest, ADuplicateMovesOnlyWhileBothCopiesAreAsSearched) {
     // A fresh pair of copies, and the ticked entry of a search over them.
     const auto ticked = [&](const std::string& name, uint32_t seed) {

@@ -21,11 +21,7 @@ std::size_t startOf(Flavor flavor) {
 
 }  // namespace
 
-int64_t totalBytes(const std::vector<DevEntry>& entries) {
-    int64_t total = 0;
-    for (const DevEntry& entry : entries) total += entry.bytes;
-    return total;
-}
+int64_t totalBytes(const std::vector<DevEntry>& entries) { return freedBy(entries); }
 
 std::optional<std::filesystem::path> revealUrl(const DevEntry& entry) {
     return std::visit(
