@@ -106,12 +106,18 @@ std::optional<std::string> fullDigest(const Path& url) {
 }
 
 std::vector<std::vector<Found>> duplicateSets(const std::vector<Found>& found) {
-    // Equal allocated sizes, outside the code roots, in the order first met.
+    // Equal lengths, outside the code roots, in the order first met. Copies
+    // of one content may take different room on disk (blocks reserved past
+    // the end by the download that wrote one, a sparse copy, another file
+    // system's block size): the length is what identical files share. A
+    // record made without the walk's look at its file has only its
+    // allocated size.
     std::vector<Members> buckets;
     std::unordered_map<int64_t, std::size_t> bucketOf;
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (found[i].inCode) continue;
-        const auto [it, added] = bucketOf.emplace(found[i].bytes, buckets.size());
+        const int64_t length = found[i].identity ? found[i].identity->length : found[i].bytes;
+        const auto [it, added] = bucketOf.emplace(length, buckets.size());
         if (added) buckets.emplace_back();
         buckets[it->second].push_back(i);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Files with identical content among the candidates: narrowed by size, then
+// Files with identical content among the candidates: narrowed by length, then
 // by file identity (hard links are one file), then by a quick print of both
 // ends, and only then by the SHA-256 of the whole file. Files are read in
 // chunks, never whole, and reading them leaves their access times alone.

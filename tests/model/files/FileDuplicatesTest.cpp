@@ -1,8 +1,10 @@
 // Duplicate search: the quick print's exact bytes, the narrowing steps and
 // what each costs in reading, hard links, code folders, other file systems
 // and the order of the sets.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -90,6 +92,26 @@ TEST_F(FileDuplicatesTest, NarrowsBySizeIdentityPrintAndDigest) {
     // Hard links alone, even when a root is walked twice, are no set.
     std::filesystem::remove(documents() / "copy.iso");
     EXPECT_TRUE(FileFinder::duplicateSets(FileFinder::collect({downloads(), downloads()}, places())).empty());
+}
+
+// A download that reserved its room ahead keeps blocks past its end: a copy
+// of it takes less room on disk and is still the same content.
+TEST_F(FileDuplicatesTest, CopiesThatTakeDifferentRoomOnDiskAreStillCopies) {
+    const auto original = written("Downloads/movie.mkv", kBig, 4);
+    std::filesystem::copy_file(original, documents() / "movie.mkv");
+    {
+        const int fd = ::open(original.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const int reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, kBig + 4'000'000);
+        ::close(fd);
+        if (reserved != 0) GTEST_SKIP() << "this file system reserves no room ahead";
+    }
+    ASSERT_GT(test::FileTree::allocated(original), test::FileTree::allocated(documents() / "movie.mkv"));
+    // Other content of the same length is no copy.
+    written("Desktop/other.mkv", kBig, 5);
+
+    const auto sets = setsUnderHome();
+    EXPECT_EQ(namesOf(sets), (std::set<std::set<std::string>>{{"Downloads/movie.mkv", "Documents/movie.mkv"}}));
 }
 
 TEST_F(FileDuplicatesTest, ReadsWholeFilesOnlyWhenTheEndsAgree) {
