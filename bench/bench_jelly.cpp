@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "ui/jelly/JellyBody.h"
+#include "ui/jelly/RestingJelly.h"
 #include "ui/kit/ImageEffects.h"
 #include "ui/kit/Theme.h"
 #include "ui/map/JellyBlob.h"
@@ -123,6 +125,37 @@ int main(int argc, char** argv) {
     }
     const double relayoutMs = static_cast<double>(timer.nsecsElapsed()) / 1e6 / 30;
 
+    // A map at rest: each jelly painted afresh, or from the picture kept of
+    // it, at the idle wobble's pace; and what making the pictures costs.
+    std::vector<BlobFrame> frames;
+    for (const PlacedNode& p : placed) frames.push_back(BlobFrame{.node = &p.node, .rect = p.rect});
+    for (const BlobFrame& frame : frames) RestingJelly made(*restingSpecOf(frame, 1.0));  // their layers are made
+    timer.restart();
+    qint64 picturePixels = 0;
+    for (BlobFrame& frame : frames) {
+        frame.resting = std::make_shared<const RestingJelly>(*restingSpecOf(frame, 1.0));
+        picturePixels += qint64(frame.resting->area().width()) * frame.resting->area().height();
+    }
+    const double buildMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    auto restingFrames = [&](bool kept) {
+        std::vector<double> ms;
+        for (int f = 1; f <= 60; ++f) {
+            image.fill(Theme::paper());
+            QPainter painter(&image);
+            timer.restart();
+            for (const BlobFrame& resting : frames) {
+                BlobFrame frame = resting;
+                frame.time = f / 15.0;
+                if (!kept) frame.resting.reset();
+                paintJellyBlob(painter, frame);
+            }
+            ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    const double afreshMs = restingFrames(false), keptMs = restingFrames(true);
+
     if (argc > 1) {
         paintFrame(image, placed, 1.0, 5, one);
         image.save(QString::fromLocal8Bit(argv[1]));
@@ -147,5 +180,9 @@ int main(int argc, char** argv) {
                 oneBest, oneMs / 8.0);
     std::printf("jelly frame 60 bodies 1280x820, %d bands: median %.2f ms, best %.2f ms (aim 8 ms: %.2fx)\n",
                 bands.bands(), bandsMs, bandsBest, bandsMs / 8.0);
+    std::printf("resting pictures of 60 jellies: %.1f ms to make, %.1f ms per million pixels\n", buildMs,
+                buildMs / (static_cast<double>(picturePixels) / 1e6));
+    std::printf("resting map frame, one thread: afresh %.2f ms, from pictures %.2f ms (%.1fx)\n", afreshMs, keptMs,
+                afreshMs / std::max(keptMs, 1e-6));
     return 0;
 }

@@ -23,12 +23,6 @@ using ImageEffects::Layer;
 using namespace bodylayers;
 using namespace jellypixels;
 
-uint alphaOf(double opacity) { return toByte(255.0 * std::clamp(opacity, 0.0, 1.0)); }
-
-QRgb premultipliedAt(const QColor& color, double opacity) {
-    return qPremultiply(qRgba(color.red(), color.green(), color.blue(), int(alphaOf(color.alphaF() * opacity))));
-}
-
 // Chords of the outline stray at most this far (device pixels) from its curve.
 constexpr double kOutlineTolerance = 0.05;
 
@@ -238,9 +232,9 @@ void paintOutlineStrokes(DirectJelly& j, const JellyShape& shape, const JellyPal
 // The gloss, glow, opacities and inside layers.
 void prepareLooks(DirectJelly& j, const JellyBodyStyle& style, double bodyOpacity, double painterOpacity,
                   const JellyInside* inside) {
-    const JellyGloss gloss = jellyGloss(j.size, style.tilt);
-    j.sheen = Highlight(gloss.ellipse, style.glass ? 0.9 : 0.75, 0.0, j.pixels);
-    j.dot = Highlight(gloss.dot, 0.85, 0.85, j.pixels);
+    const Gloss gloss(j.size, style, j.pixels);
+    j.sheen = gloss.sheen;
+    j.dot = gloss.dot;
     j.glow = ImageEffects::whiteAt(alphaOf(0.07 * style.glow));
     j.bodyAlpha = alphaOf(bodyOpacity * painterOpacity);
     j.insideAlpha = inside ? alphaOf(inside->opacity * painterOpacity) : 0;

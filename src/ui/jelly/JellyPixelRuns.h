@@ -3,6 +3,7 @@
 // pixels at a time: the gloss highlights, reads of a cached layer, what lies
 // inside the outline, and the tight loops over covered and shadow-only runs.
 // Inline, so each inner loop compiles into the painter's own.
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <algorithm>
@@ -19,6 +20,14 @@ using ImageEffects::Layer;
 
 // A non-negative value rounded to the nearest byte count (no libm call).
 inline uint toByte(double value) { return static_cast<uint>(value + 0.5); }
+
+// An opacity as an alpha byte.
+inline uint alphaOf(double opacity) { return toByte(255.0 * std::clamp(opacity, 0.0, 1.0)); }
+
+// A colour at an opacity, premultiplied.
+inline QRgb premultipliedAt(const QColor& color, double opacity) {
+    return qPremultiply(qRgba(color.red(), color.green(), color.blue(), int(alphaOf(color.alphaF() * opacity))));
+}
 
 // A highlight of the gloss in the jelly's own points: an ellipse of white
 // whose opacity falls linearly from `top` at its upper edge to `bottom` at its
@@ -60,6 +69,15 @@ struct Highlight {
         const double t = std::clamp((y - rect.top()) / rect.height(), 0.0, 1.0);
         return ImageEffects::whiteAt(toByte(255.0 * (top + (bottom - top) * t) * coverage));
     }
+};
+
+// The two gloss highlights of a body of `size` (the wide sheen, then the
+// small dot), at `pixels` device pixels a point.
+struct Gloss {
+    Highlight sheen, dot;
+    Gloss(QSizeF size, const JellyBodyStyle& style, double pixels)
+        : sheen(jellyGloss(size, style.tilt).ellipse, style.glass ? 0.9 : 0.75, 0.0, pixels),
+          dot(jellyGloss(size, style.tilt).dot, 0.85, 0.85, pixels) {}
 };
 
 // Nearest-pixel reads of a cached layer at the jelly's own points.

@@ -1,4 +1,6 @@
 target_sources(sorbeta_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/EdgeCoverage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EdgeCoverage.h
   ${CMAKE_CURRENT_LIST_DIR}/JellyBody.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JellyBody.h
   ${CMAKE_CURRENT_LIST_DIR}/JellyBodyLayers.h
@@ -8,6 +10,10 @@ target_sources(sorbeta_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/JellyPixelRuns.h
   ${CMAKE_CURRENT_LIST_DIR}/JellyShape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JellyShape.h
+  ${CMAKE_CURRENT_LIST_DIR}/RestingCurve.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestingCurve.h
+  ${CMAKE_CURRENT_LIST_DIR}/RestingJelly.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestingJelly.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanningJelly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectionRing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectionRing.h

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "ui/jelly/JellyBody.h"
+#include "ui/jelly/JellyPixelRuns.h"
+#include "ui/kit/DeviceRects.h"
 #include "ui/kit/IconCache.h"
 #include "ui/kit/ImageEffects.h"
 
@@ -228,7 +230,58 @@ void paintOverlays(QPainter& painter, const BlobFrame& frame, const BlobGeometry
     }
 }
 
+// The jelly kept at rest, painted straight into the painter's image when it
+// paints at the picture's scale, whole pixels apart; false when it cannot.
+bool paintResting(QPainter& painter, const BlobFrame& frame, const JellyInside& inside,
+                  const std::vector<QRect>* clip) {
+    const RestingJelly& resting = *frame.resting;
+    const RestingJellySpec& spec = resting.spec();
+    QImage* target = ImageEffects::directTarget(painter);
+    if (!target || spec.rect != frame.rect) return false;
+    const QTransform t = painter.deviceTransform();
+    const double dx = t.dx(), dy = t.dy();
+    if (t.m11() != spec.ratio || t.m22() != spec.ratio || dx != std::round(dx) || dy != std::round(dy)) return false;
+    if (jellypixels::alphaOf(painter.opacity()) != jellypixels::alphaOf(spec.opacity)) return false;
+    const QPoint offset(static_cast<int>(dx), static_cast<int>(dy));
+    if (clip) {
+        resting.paint(*target, offset, outlineTime(frame), &inside, *clip);
+    } else {
+        const QRegion system = ImageEffects::deviceClip(painter);
+        const std::vector<QRect> near =
+            DeviceRects::within(std::vector<QRect>(system.begin(), system.end()), resting.area().translated(offset));
+        resting.paint(*target, offset, outlineTime(frame), &inside, near);
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<RestingJellySpec> restingSpecOf(const BlobFrame& frame, double pixelRatio) {
+    const HoverFX& fx = frame.fx;
+    if (!frame.node || fx.amount != 0 || fx.wave != 0 || fx.jiggle != 0 || fx.point || fx.ripple || fx.tiltX != 0 ||
+        fx.tiltY != 0 || fx.tiltDegrees != 0)
+        return std::nullopt;
+    // A press squish settles towards 1 without ever quite reaching it.
+    constexpr double kStill = 1e-4;
+    if (std::abs(frame.squish.x - 1) > kStill || std::abs(frame.squish.y - 1) > kStill) return std::nullopt;
+    // A glow too faint to change a colour level, and an opacity a level from full.
+    if (jellypixels::alphaOf(0.07 * frame.glow) != 0 || jellypixels::alphaOf(frame.opacity) != 255) return std::nullopt;
+    const QSizeF size = frame.rect.size();
+    if (!(size.width() > 0) || !(size.height() > 0) || !(pixelRatio > 0)) return std::nullopt;
+    const MapNode& node = *frame.node;
+    RestingJellySpec spec;
+    spec.rect = frame.rect;
+    spec.ratio = pixelRatio;
+    spec.shape = blobShape(node, size, HoverFX{}, 0.0);
+    spec.palette = palette(node.flavor);
+    spec.style.glass = node.kind == MapNode::Kind::free;
+    spec.style.selected = frame.selected;
+    spec.style.rightToLeft = frame.rightToLeft;
+    spec.style.tilt = QSizeF(0, 0);  // upright, as an untouched jelly is painted
+    spec.bodyOpacity = blobGeometry(node, size, HoverFX{}, frame.rightToLeft).bodyOpacity;
+    spec.insideLayers = node.kind == MapNode::Kind::free;
+    return spec;
+}
 
 void paintJellyBlob(QPainter& painter, const BlobFrame& frame, const std::vector<QRect>* clip) {
     const MapNode& node = *frame.node;
@@ -249,7 +302,8 @@ void paintJellyBlob(QPainter& painter, const BlobFrame& frame, const std::vector
     painter.setOpacity(painter.opacity() * frame.opacity);
     // 1 to 4 straight into the image's pixels when it can be reached.
     const JellyInside inside = insideOf(node, size, fx, g, frame.time, pal);
-    const bool direct = paintJellyDirect(painter, toMap, size, shape, pal, style, g.bodyOpacity, &inside, clip);
+    const bool direct = (frame.resting && paintResting(painter, frame, inside, clip)) ||
+                        paintJellyDirect(painter, toMap, size, shape, pal, style, g.bodyOpacity, &inside, clip);
     painter.setTransform(toMap, true);
     if (!direct) {
         // 1: the body; 2 to 4 live inside its outline.

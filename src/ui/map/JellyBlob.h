@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
+#include <memory>
 #include <optional>
 
 #include "ui/jelly/JellyShape.h"
+#include "ui/jelly/RestingJelly.h"
 #include "ui/map/JellyHover.h"
 #include "ui/map/JellyLayers.h"
 #include "ui/map/MapNode.h"
@@ -74,7 +76,13 @@ struct BlobFrame {
     // The node's icon at its drawn size (`blobIconImage`); null to fetch it
     // while painting, which only the main thread may do.
     const QImage* icon = nullptr;
+    // The jelly kept ready at rest (`restingSpecOf`); none: painted afresh.
+    std::shared_ptr<const RestingJelly> resting;
 };
+
+// What a jelly at rest is kept for when painted at `pixelRatio`: none while
+// the pointer, a press or a fade moves it.
+std::optional<RestingJellySpec> restingSpecOf(const BlobFrame& frame, double pixelRatio);
 
 // The node's workspace icon for a jelly of `size` at the pixel ratio, as an
 // image that any thread may draw. Main thread only.

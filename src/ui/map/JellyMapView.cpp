@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -41,6 +42,10 @@ constexpr int kRecheckDelayMs = 1700;
 // relayout animates every size, or the pointer moves a bulge, the map stays
 // smooth and the exact layers fill in over the next frames.
 constexpr int kLayersPerFrame = 4;
+// Resting pictures of the whole map together, bytes at 1× (more at a larger
+// pixel ratio, up to the cap).
+constexpr qint64 kRestingBytes = 16ll << 20;
+constexpr qint64 kMostRestingBytes = 64ll << 20;
 
 // Device pixels of a region in widget coordinates, and back (each rectangle
 // grown to whole pixels).
@@ -240,7 +245,10 @@ void JellyMapView::seenChanged(bool seen) {
     frame_ = QImage();
     paintedSize_ = QSize();
     heldFirstFrame_ = false;
-    for (auto& [id, blob] : blobs_) blob->hasShown = false;
+    for (auto& [id, blob] : blobs_) {
+        blob->hasShown = false;
+        blob->shown.resting.reset();
+    }
     ImageEffects::LayerCache::shared().clear();
     SelectionRingCache::shared().clear();
 }
@@ -503,9 +511,15 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
             // Anything but the wobble changed: wherever the jelly was or is.
             if (wasDrawn) changes.add(MapRepaint::reach(shown, toDevice));
             if (hasArea(next)) changes.add(MapRepaint::reach(next, toDevice));
+            std::shared_ptr<const RestingJelly> kept = std::move(shown.resting);
             shown = next;
             blob->shownLevel = level;
             blob->hasShown = true;
+            if (kept && hasArea(shown)) {
+                const std::optional<RestingJellySpec> spec =
+                    blob->movingAt(now) ? std::nullopt : restingSpecOf(shown, ratio);
+                if (spec && *spec == kept->spec()) shown.resting = std::move(kept);
+            }
             continue;
         }
         if (next.time == shown.time) continue;
@@ -523,7 +537,37 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
         MapRepaint::changedBetween(shown, moved, toDevice, changes);
         shown = moved;
     }
+    keepResting(now, ratio, toDevice, changes);
     return changes.region();
+}
+
+qint64 JellyMapView::restingBytes() const {
+    qint64 bytes = 0;
+    for (const auto& [id, blob] : blobs_)
+        if (blob->shown.resting) bytes += blob->shown.resting->bytes();
+    return bytes;
+}
+
+void JellyMapView::keepResting(double now, double ratio, const QTransform& toDevice, MapRepaint::GridRegion& changes) {
+    const qint64 limit = std::min(qint64(double(kRestingBytes) * ratio * ratio), kMostRestingBytes);
+    qint64 bytes = restingBytes();
+    QElapsedTimer spent;
+    spent.start();
+    for (const auto& [id, blob] : blobs_) {
+        BlobFrame& shown = blob->shown;
+        if (shown.resting || !blob->hasShown || !hasArea(shown) || blob->movingAt(now)) continue;
+        if (double(spent.nsecsElapsed()) > restingMillisecondsPerFrame_ * 1e6) break;
+        const std::optional<RestingJellySpec> spec = restingSpecOf(shown, ratio);
+        if (!spec) continue;
+        // A picture is about four bytes a pixel of what the jelly reaches.
+        const QRect reach = MapRepaint::reach(shown, toDevice);
+        if (bytes + 5 * qint64(reach.width()) * reach.height() > limit) continue;
+        shown.resting = std::make_shared<const RestingJelly>(*spec);
+        bytes += shown.resting->bytes();
+        // Painted from the picture from now on: every pixel of it at once,
+        // so that no repaint of a part mixes the two.
+        changes.add(reach);
+    }
 }
 
 QRegion JellyMapView::advanceFrame() {

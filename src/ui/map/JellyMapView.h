@@ -15,6 +15,7 @@
 #include "ui/kit/Spring.h"
 #include "ui/map/JellyBlob.h"
 #include "ui/map/MapNode.h"
+#include "ui/map/MapRepaint.h"
 
 class QMenu;
 
@@ -65,6 +66,11 @@ public:
 
     // Whether the map animates: it is shown and its window can be seen.
     bool animating() const { return frameTimer_.isActive(); }
+    // Bytes of the resting jellies' pictures it keeps.
+    qint64 restingBytes() const;
+    // How long one frame may spend making pictures of resting jellies (the
+    // rest wait for the next frames); tests may have them all at once.
+    void setRestingMillisecondsPerFrame(double milliseconds) { restingMillisecondsPerFrame_ = milliseconds; }
     // One animation frame now: works out what moved and asks for a repaint of
     // exactly those pixels (map coordinates); returns them.
     QRegion advanceFrame();
@@ -101,6 +107,9 @@ private:
     // else only those whose change a pixel can show) and returns the device
     // pixels of the map's image that changed.
     QRegion advanceShown(double now, bool all);
+    // Keeps resting pictures of the jellies that rest, as the time and bytes
+    // allow; the pixels of each new one join `changes`.
+    void keepResting(double now, double ratio, const QTransform& toDevice, MapRepaint::GridRegion& changes);
     std::vector<const Blob*> stackedBlobs() const;
     // The jelly's frame at `now`; advancing its spring targets to the present state.
     BlobFrame frameOf(Blob& blob, double now, bool rtl, double ratio);
@@ -128,6 +137,7 @@ private:
     TouchTracker tracker_;
     std::map<std::string, int> pokes_;
     std::map<std::string, std::unique_ptr<Blob>> blobs_;
+    double restingMillisecondsPerFrame_ = 4;
     std::optional<std::string> pressed_;
     bool pressedOnDot_ = false;
     QTimer frameTimer_;

@@ -53,6 +53,7 @@ protected:
         HomeTest::SetUp();
         view.setOnOpen([this](const MapNode& node) { opened.push_back(node.id); });
         view.resize(600, 400);
+        view.setRestingMillisecondsPerFrame(1e9);  // every resting jelly's picture at once
     }
 
     QPointF centreOf(const std::string& id) const {
@@ -414,6 +415,52 @@ TEST_F(JellyMapViewTest, FramesRepaintEveryPixelTheWobbleChanges) {
     EXPECT_LT(pixels, qint64(view.width()) * view.height() / 2);
 }
 
+// Resting jellies are painted from pictures kept of them, within a bound
+// however many and large they are; a touched jelly is painted afresh.
+TEST_F(JellyMapViewTest, RestingPicturesKeepWithinTheirBytes) {
+    std::vector<MapNode> nodes;
+    for (int i = 0; i < 40; ++i)
+        nodes.push_back(makeNode("n" + std::to_string(i), 1000 + 300 * i, Flavor(i % 6), MapNode::Kind::category));
+    view.resize(2600, 1700);
+    view.setNodes(nodes);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);  // laid out
+    clock.advance(3);
+    for (int round = 0; round < 3; ++round) {
+        image.fill(Qt::white);
+        view.render(&image, QPoint(), QRegion(view.rect()), QWidget::DrawChildren);
+        clock.advance(0.1);
+        view.advanceFrame();
+    }
+    EXPECT_GT(view.restingBytes(), 4 << 20);
+    EXPECT_LE(view.restingBytes(), 16 << 20);
+
+    // Under the pointer a jelly lets its picture go, and is kept again once
+    // it has settled.
+    view.resize(600, 400);
+    view.setNodes({makeNode("a", 3000, Flavor::lime, MapNode::Kind::category),
+                   makeNode("b", 2000, Flavor::grape, MapNode::Kind::category)});
+    view.render(&image);
+    clock.advance(3);
+    view.render(&image);
+    const qint64 before = view.restingBytes();
+    EXPECT_GT(before, 0);
+    const QPointF on = centreOf("a");
+    mouse(QEvent::MouseMove, on);
+    clock.advance(0.05);
+    view.advanceFrame();
+    EXPECT_LT(view.restingBytes(), before);
+    mouse(QEvent::MouseMove, QPointF(-10, -10));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view, &leave);
+    for (int frame = 0; frame < 2; ++frame) {  // the touch is forgotten, then the jelly settles
+        clock.advance(3);
+        runScheduled();
+        view.advanceFrame();
+    }
+    EXPECT_EQ(view.restingBytes(), before);
+}
+
 // Painted straight into a window's image (premultiplied or RGB32, as a
 // window's backing store is) or into a picture of its own and copied, the
 // map looks the same.
@@ -464,8 +511,10 @@ TEST_F(JellyMapViewTest, FramesStopWhileNobodyCanSeeTheMap) {
     clock.advance(3);  // at rest: the slow wobble goes on
     view.advanceFrame();
     EXPECT_TRUE(view.animating());
+    EXPECT_GT(view.restingBytes(), 0);
     view.hide();
     EXPECT_FALSE(view.animating());
+    EXPECT_EQ(view.restingBytes(), 0);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::processEvents();

@@ -1,0 +1,411 @@
+#include "ui/jelly/RestingJelly.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/jelly/EdgeCoverage.h"
+#include "ui/jelly/JellyBodyLayers.h"
+#include "ui/jelly/JellyOutlineRaster.h"
+#include "ui/jelly/JellyPixelRuns.h"
+#include "ui/kit/CoverageRaster.h"
+#include "ui/kit/ImageEffects.h"
+
+namespace sorbeta {
+
+namespace {
+
+using ImageEffects::byteMul;
+using ImageEffects::over;
+using namespace jellypixels;
+
+// A spline through moved points strays past them by up to an eighth of the
+// move (the Catmull-Rom weights dip below zero); a little more is kept.
+constexpr float kOvershoot = 0.15f;
+// Room beyond all that, device pixels, so that every pixel whose coverage a
+// wobble can change lies near the outline.
+constexpr float kSlack = 0.5f;
+
+using Points = std::array<QPointF, JellyShape::kPointCount>;
+
+Points devicePoints(const JellyShape& shape, const QRectF& box, double ratio, QPointF origin) {
+    Points points = shape.outline(box);
+    for (QPointF& p : points) p = origin + p * ratio;
+    return points;
+}
+
+// The box the selection ring runs round.
+QRectF ringBox(const QRectF& box) {
+    const double out = kSelectionRingOffset;
+    return box.adjusted(-out, -out, out, out);
+}
+
+// How much of a pixel-wide step along a dashed line, centred `along` device
+// pixels from its start, lies on a dash: dashes `on` long every `period`,
+// the first at the start, the last cut where the line ends at `length`.
+float dashCover(float along, float on, float period, float length) {
+    auto cover = [&](float centre) {
+        const float from = centre - 0.5f, to = centre + 0.5f;
+        if (to <= 0 || from >= length) return 0.0f;
+        const float first = std::max(std::floor(from / period), 0.0f);
+        float sum = 0;
+        for (float k = first; k <= first + 1; ++k) {
+            const float start = k * period;
+            if (start >= length) break;
+            const float end = std::min(start + on, length);
+            sum += std::max(0.0f, std::min(to, end) - std::max(from, start));
+        }
+        return sum;
+    };
+    // Near the line's start or end the step reaches round onto the other.
+    return std::min(1.0f, cover(along) + cover(along - length) + cover(along + length));
+}
+
+// A colour laid at a coverage over a pixel, as strokes are.
+inline void lay(QRgb& out, QRgb color, int coverage) {
+    if (coverage <= 0) return;
+    const QRgb c = coverage >= 255 ? color : byteMul(color, uint(coverage));
+    out = qAlpha(c) == 255 ? c : over(c, out);
+}
+
+bool sameShape(const JellyShape& a, const JellyShape& b) {
+    return a.seed == b.seed && a.wobble == b.wobble && a.squareness == b.squareness && a.pull == b.pull &&
+           a.pullAmount == b.pullAmount;
+}
+
+bool sameStyle(const JellyBodyStyle& a, const JellyBodyStyle& b) {
+    return a.glass == b.glass && a.selected == b.selected && a.tilt == b.tilt && a.glow == b.glow &&
+           a.rightToLeft == b.rightToLeft;
+}
+
+}  // namespace
+
+bool RestingJellySpec::operator==(const RestingJellySpec& other) const {
+    return rect == other.rect && ratio == other.ratio && sameShape(shape, other.shape) && palette == other.palette &&
+           sameStyle(style, other.style) && bodyOpacity == other.bodyOpacity && opacity == other.opacity &&
+           insideLayers == other.insideLayers;
+}
+
+// What one painting works with: the outline and ring where the frame puts
+// them, and what lies inside the outline.
+struct RestingJelly::Frame {
+    std::shared_ptr<const Moved> moved;  // kept while this painting reads it
+    const RestingCurve::Moved* outline = nullptr;
+    const RestingCurve::Moved* ring = nullptr;
+    EdgeCoverage::Reader coverage;
+    std::optional<InsideLayers> inside;
+    uint insideAlpha = 0;
+    std::vector<QRect> insideBoxes;  // device pixels the inside layers can reach
+    // Columns of the row being painted that the inside layers can reach.
+    mutable std::vector<std::pair<int, int>> insideColumns;
+    double ratio = 1;
+    QPointF origin;
+
+    QPointF localAt(int x, int y) const {
+        return QPointF((x + 0.5 - origin.x()) / ratio, (y + 0.5 - origin.y()) / ratio);
+    }
+    // What the inside layers lay over a pixel of the row at coverage `m`.
+    void layInside(QRgb& out, int x, int y, uint m) const {
+        if (m == 0) return;
+        for (const auto& [from, to] : insideColumns) {
+            if (x < from || x > to) continue;
+            const QPointF local = localAt(x, y);
+            const QRgb q = inside->at(local.x(), local.y());
+            if (q) out = over(byteMul(q, (m * insideAlpha + 127) / 255), out);
+            return;
+        }
+    }
+};
+
+RestingJelly::RestingJelly(const RestingJellySpec& spec) : spec_(spec) { build(); }
+
+qint64 RestingJelly::bytes() const {
+    auto bandBytes = [](const Band& band) {
+        return qint64(band.rowStart.size() * sizeof(std::uint32_t) + band.runs.size() * sizeof(Run) +
+                      band.distance.size() * (sizeof(float) + sizeof(std::uint16_t) + sizeof(std::uint8_t)));
+    };
+    const auto curveBytes = [](const std::optional<RestingCurve>& curve) {
+        return curve ? qint64(curve->slotCount()) * 2 * qint64(sizeof(float)) : 0;
+    };
+    return qint64(still_.size() * sizeof(QRgb) + inside_.size() + (shadow_.size() + body_.size()) * sizeof(QRgb)) +
+           bandBytes(near_) + bandBytes(ringNear_) + curveBytes(outline_) + curveBytes(ring_);
+}
+
+void RestingJelly::build() {
+    const double r = spec_.ratio;
+    const QSizeF size = spec_.rect.size();
+    if (!(size.width() > 0) || !(size.height() > 0) || !(r > 0)) return;
+    const QRectF box(QPointF(0, 0), size);
+    origin_ = spec_.rect.topLeft() * r;
+    JellyShape resting = spec_.shape;
+    resting.time = 0;
+    resting.wobble = 0;
+    const JellyBodyStyle& style = spec_.style;
+    const ImageEffects::Layer drop = bodylayers::cachedDropShadow(box, resting, spec_.palette, style, r);
+    const ImageEffects::Layer skinLayer = bodylayers::cachedSkin(box, resting, spec_.palette, style, false, r);
+
+    QRectF reach = box.adjusted(-1, -1, 1, 1);
+    if (!drop.isNull()) reach |= drop.target;
+    if (style.selected)
+        reach |= box.adjusted(-kSelectionReach - 1, -kSelectionReach - 1, kSelectionReach + 1, kSelectionReach + 1);
+    area_ = QRectF(origin_ + reach.topLeft() * r, reach.size() * r).toAlignedRect();
+    const int width = area_.width(), height = area_.height();
+
+    const Points restPoints = devicePoints(resting, box, r, origin_);
+    outline_.emplace(restPoints);
+    if (style.selected) ring_.emplace(devicePoints(resting, ringBox(box), r, origin_));
+
+    // How far from its resting outline the wobble takes each curve, with the
+    // strokes on it.
+    const float wobble = static_cast<float>(spec_.shape.wobble * r);
+    const float stroke = static_cast<float>(
+        std::max(style.selected ? kSelectionLineWidth / 2 : 0.0, style.glass ? kGlassDashWidth / 2 : 0.0) * r);
+    const float ringStroke = static_cast<float>(kSelectionRingLine / 2 * r);
+    const float reachIn = (1 + kOvershoot) * wobble + EdgeCoverage::kReach + kSlack;
+    const float reachOut = kOvershoot * wobble + EdgeCoverage::kReach + kSlack;
+    const std::vector<RestingCurve::Place> places = outline_->places(area_, reachIn + stroke, reachOut + stroke);
+    const std::vector<RestingCurve::Place> ringPlaces =
+        ring_ ? ring_->places(area_, reachIn + ringStroke, reachOut + ringStroke) : std::vector<RestingCurve::Place>();
+
+    // Which pixels lie inside the resting outline: away from it, they stay so.
+    CoverageRaster raster;
+    raster.reset(area_);
+    addFill(raster, flattenClosedSpline(restPoints, 0.05), QTransform());
+    raster.finish();
+
+    const LayerSampler shadow(drop), skin(skinLayer);
+    const Gloss gloss(size, style, r);
+    const QRgb glow = ImageEffects::whiteAt(alphaOf(0.07 * style.glow));
+    bodyAlpha_ = alphaOf(spec_.bodyOpacity * spec_.opacity);
+    opaqueBody_ = !style.glass && bodyAlpha_ == 255;
+    const double strokeOpacity = spec_.opacity * spec_.bodyOpacity;
+    glassDash_ = style.glass ? premultipliedAt(withOpacity(spec_.palette.base, kGlassDashOpacity), strokeOpacity) : 0;
+    selectionLine_ = style.selected ? premultipliedAt(Qt::white, strokeOpacity) : 0;
+    ringDash_ = style.selected ? premultipliedAt(spec_.palette.deep, strokeOpacity) : 0;
+
+    still_.assign(std::size_t(width) * std::size_t(height), 0);
+    if (spec_.insideLayers) inside_.assign(still_.size(), 0);
+    near_.rowStart.reserve(std::size_t(height) + 1);
+    ringNear_.rowStart.reserve(std::size_t(height) + 1);
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(width));
+    for (int y = area_.top(); y <= area_.bottom(); ++y) {
+        const int row = y - area_.top();
+        near_.rowStart.push_back(std::uint32_t(near_.runs.size()));
+        ringNear_.rowStart.push_back(std::uint32_t(ringNear_.runs.size()));
+        raster.row(y, area_.left(), area_.right(), [&](int x, int count, int coverage) {
+            std::fill_n(covered.begin() + (x - area_.left()), count, std::uint8_t(coverage >= 128 ? 255 : 0));
+        });
+        const double ly = (y + 0.5) / r - spec_.rect.y();
+        const bool sheenRow = gloss.sheen.rowNear(ly), dotRow = gloss.dot.rowNear(ly);
+        int runFrom = 0, ringFrom = 0;
+        bool inRun = false, inRing = false;
+        for (int x = area_.left(); x <= area_.right() + 1; ++x) {
+            const bool last = x > area_.right();
+            const std::size_t i = std::size_t(row) * std::size_t(width) + std::size_t(x - area_.left());
+            const bool near = !last && !std::isnan(places[i].distance);
+            const bool nearRing = !last && ring_ && !std::isnan(ringPlaces[i].distance);
+            if (inRun && !near) near_.add(runFrom, x, std::uint32_t(near_.distance.size() - (x - runFrom)));
+            if (inRing && !nearRing)
+                ringNear_.add(ringFrom, x, std::uint32_t(ringNear_.distance.size() - (x - ringFrom)));
+            if (near && !inRun) runFrom = x;
+            if (nearRing && !inRing) ringFrom = x;
+            inRun = near;
+            inRing = nearRing;
+            if (last) break;
+            if (nearRing) {
+                ringNear_.distance.push_back(ringPlaces[i].distance);
+                ringNear_.slot.push_back(ringPlaces[i].slot);
+                ringNear_.direction.push_back(ringPlaces[i].direction);
+            }
+
+            // The colours paintJellyDirect reads at this pixel.
+            const double lx = (x + 0.5) / r - spec_.rect.x();
+            QRgb s = shadow.at(lx, ly);
+            if (s && bodyAlpha_ != 255) s = byteMul(s, bodyAlpha_);
+            QRgb p = skin.clamped(lx, ly);
+            if (sheenRow && gloss.sheen.near(lx)) p = over(gloss.sheen.at(lx, ly), p);
+            if (dotRow && gloss.dot.near(lx)) p = over(gloss.dot.at(lx, ly), p);
+            if (glow) p = over(glow, p);
+            if (near) {
+                near_.distance.push_back(places[i].distance);
+                near_.slot.push_back(places[i].slot);
+                near_.direction.push_back(places[i].direction);
+                shadow_.push_back(s);
+                body_.push_back(p);
+                continue;
+            }
+            const std::uint8_t m = covered[std::size_t(x - area_.left())];
+            if (spec_.insideLayers) inside_[i] = m;
+            if (m == 0) {
+                still_[i] = s;
+                continue;
+            }
+            if (bodyAlpha_ != 255) p = byteMul(p, bodyAlpha_);
+            still_[i] = qAlpha(p) == 255 || opaqueBody_ ? p : over(p, s);
+        }
+    }
+    near_.rowStart.push_back(std::uint32_t(near_.runs.size()));
+    ringNear_.rowStart.push_back(std::uint32_t(ringNear_.runs.size()));
+}
+
+void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, const JellyInside* inside,
+                         std::span<const QRect> clip) const {
+    if (!outline_ || target.isNull() || clip.empty()) return;
+    const QRect onTarget = area_.translated(offset) & target.rect();
+    if (onTarget.isEmpty()) return;
+    const double r = spec_.ratio;
+    const QRectF box(QPointF(0, 0), spec_.rect.size());
+    thread_local Frame frame;
+    frame.ratio = r;
+    frame.origin = origin_;
+    {
+        // The bands of one frame paint at the same time: the first works the
+        // outline out, the others wait for it.
+        const std::lock_guard lock(movedLock_);
+        if (!moved_ || movedAt_ != outlineTime) {
+            auto fresh = std::make_shared<Moved>();
+            JellyShape moving = spec_.shape;
+            moving.time = outlineTime;
+            outline_->move(devicePoints(moving, box, r, origin_), fresh->outline, spec_.style.glass);
+            if (ring_) ring_->move(devicePoints(moving, ringBox(box), r, origin_), fresh->ring, true);
+            moved_ = std::move(fresh);
+            movedAt_ = outlineTime;
+        }
+        frame.moved = moved_;
+    }
+    frame.outline = &frame.moved->outline;
+    frame.ring = &frame.moved->ring;
+    frame.inside.reset();
+    frame.insideBoxes.clear();
+    if (inside && spec_.insideLayers) {
+        frame.inside.emplace(*inside, r);
+        frame.insideAlpha = alphaOf(inside->opacity * spec_.opacity);
+        auto reach = [&](QPointF centre, double radius) {
+            const QPointF c = origin_ + centre * r;
+            const double d = (radius + 1) * r;
+            frame.insideBoxes.push_back(QRectF(c - QPointF(d, d), c + QPointF(d, d)).toAlignedRect());
+        };
+        for (const JellyInside::Bubble& bubble : inside->bubbles) reach(bubble.center, bubble.diameter / 2);
+        if (inside->lightCenter) reach(*inside->lightCenter, inside->lightRadius);
+        if (inside->rippleCenter) reach(*inside->rippleCenter, inside->rippleRadius + 2);
+    }
+    uchar* bits = const_cast<uchar*>(target.constBits());  // bits() could detach it from a painter
+    const qsizetype stride = target.bytesPerLine();
+    for (const QRect& part : clip) {
+        const QRect rows = (part & onTarget).translated(-offset);
+        if (rows.isEmpty()) continue;
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            auto* out = reinterpret_cast<QRgb*>(bits + (y + offset.y()) * stride) + offset.x();
+            frame.insideColumns.clear();
+            for (const QRect& reach : frame.insideBoxes)
+                if (y >= reach.top() && y <= reach.bottom() && reach.right() >= rows.left() &&
+                    reach.left() <= rows.right())
+                    frame.insideColumns.emplace_back(reach.left(), reach.right());
+            paintRow(frame, out, y, rows.left(), rows.right());
+        }
+    }
+}
+
+void RestingJelly::paintRow(const Frame& frame, QRgb* out, int y, int left, int right) const {
+    const int row = y - area_.top();
+    int x = left;
+    const Run* run = near_.runs.data() + near_.rowStart[std::size_t(row)];
+    const Run* end = near_.runs.data() + near_.rowStart[std::size_t(row) + 1];
+    for (; run != end && x <= right; ++run) {
+        if (run->to <= x) continue;
+        if (run->from > right) break;
+        if (run->from > x) {
+            paintStatics(frame, out, y, x, run->from);
+            x = run->from;
+        }
+        const int to = std::min(run->to, right + 1);
+        paintOutline(frame, out, y, *run, x, to);
+        x = to;
+    }
+    if (x <= right) paintStatics(frame, out, y, x, right + 1);
+    if (ring_) paintRing(frame, out, y, left, right);
+}
+
+void RestingJelly::paintStatics(const Frame& frame, QRgb* out, int y, int from, int to) const {
+    const std::size_t rowStart = std::size_t(y - area_.top()) * std::size_t(area_.width());
+    const QRgb* still = still_.data() + rowStart - area_.left();
+    for (int x = from; x < to; ++x) {
+        const QRgb s = still[x];
+        if (s) out[x] = qAlpha(s) == 255 ? s : over(s, out[x]);
+    }
+    if (frame.insideColumns.empty()) return;
+    const std::uint8_t* inside = inside_.data() + rowStart - area_.left();
+    for (int x = from; x < to; ++x) frame.layInside(out[x], x, y, inside[x]);
+}
+
+void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const {
+    const float* offsets = frame.outline->offset.data();
+    const float* across = frame.outline->across.data();
+    const EdgeCoverage::Reader& coverage = frame.coverage;
+    const bool glass = spec_.style.glass, selected = spec_.style.selected;
+    const float r = static_cast<float>(spec_.ratio);
+    const float glassHalf = static_cast<float>(kGlassDashWidth / 2) * r;
+    const float lineHalf = static_cast<float>(kSelectionLineWidth / 2) * r;
+    const float dashOn = static_cast<float>(kGlassDashOn) * r;
+    const float dashPeriod = static_cast<float>(kGlassDashOn + kGlassDashOff) * r;
+    const bool anyInside = !frame.insideColumns.empty();
+    const uint bodyAlpha = bodyAlpha_;
+    const bool opaque = opaqueBody_;
+    std::uint32_t k = run.data + std::uint32_t(from - run.from);
+    for (int x = from; x < to; ++x, ++k) {
+        const std::uint16_t slot = near_.slot[k];
+        const int direction = near_.direction[k];
+        const float e = (near_.distance[k] - offsets[slot]) * across[slot];
+        const uint m = coverage.at(direction, e);
+        QRgb o = out[x];
+        if (!(m == 255 && opaque)) {
+            const QRgb s = shadow_[k];
+            if (s) o = over(s, o);
+        }
+        if (m) {
+            const uint a = (m * bodyAlpha + 127) / 255;
+            QRgb p = body_[k];
+            if (a != 255) p = byteMul(p, a);
+            o = qAlpha(p) == 255 ? p : over(p, o);
+        }
+        if (anyInside) frame.layInside(o, x, y, m);
+        if (glass) {
+            const int across = coverage.band(direction, e, glassHalf);
+            if (across > 0) {
+                const float along = dashCover(frame.outline->along[slot], dashOn, dashPeriod, frame.outline->length);
+                lay(o, glassDash_, static_cast<int>(float(across) * along + 0.5f));
+            }
+        }
+        if (selected) lay(o, selectionLine_, coverage.band(direction, e, lineHalf));
+        out[x] = o;
+    }
+}
+
+void RestingJelly::paintRing(const Frame& frame, QRgb* out, int y, int left, int right) const {
+    const int row = y - area_.top();
+    const Run* run = ringNear_.runs.data() + ringNear_.rowStart[std::size_t(row)];
+    const Run* end = ringNear_.runs.data() + ringNear_.rowStart[std::size_t(row) + 1];
+    const float r = static_cast<float>(spec_.ratio);
+    const float half = static_cast<float>(kSelectionRingLine / 2) * r;
+    const float dashOn = static_cast<float>(kSelectionDashOn) * r;
+    const float dashPeriod = static_cast<float>(kSelectionDashOn + kSelectionDashOff) * r;
+    const float* offsets = frame.ring->offset.data();
+    const float* slopes = frame.ring->across.data();
+    const float* along = frame.ring->along.data();
+    for (; run != end; ++run) {
+        if (run->to <= left) continue;
+        if (run->from > right) break;
+        const int from = std::max(run->from, left), to = std::min(run->to, right + 1);
+        std::uint32_t k = run->data + std::uint32_t(from - run->from);
+        for (int x = from; x < to; ++x, ++k) {
+            const std::uint16_t slot = ringNear_.slot[k];
+            const float e = (ringNear_.distance[k] - offsets[slot]) * slopes[slot];
+            const int across = frame.coverage.band(ringNear_.direction[k], e, half);
+            if (across <= 0) continue;
+            const float cover = dashCover(along[slot], dashOn, dashPeriod, frame.ring->length);
+            lay(out[x], ringDash_, static_cast<int>(float(across) * cover + 0.5f));
+        }
+    }
+}
+
+}  // namespace sorbeta
