@@ -88,12 +88,18 @@ RestingCurve::RestingCurve(std::span<const QPointF> rest) : rest_(rest.begin(), 
 }
 
 void RestingCurve::move(std::span<const QPointF> moved, Moved& into, bool withLength) const {
-    into.offset.assign(std::size_t(slots_), 0.0f);
-    into.across.assign(std::size_t(slots_), 1.0f);
-    if (withLength) into.along.assign(std::size_t(slots_), 0.0f);
-    into.length = length_;  // until the moved outline is measured
     const std::size_t n = rest_.size(), count = samples_.size();
-    if (n < 3 || moved.size() != n) return;
+    into.length = length_;  // until the moved outline is measured
+    if (n < 3 || moved.size() != n) {
+        into.offset.assign(std::size_t(slots_), 0.0f);
+        into.across.assign(std::size_t(slots_), 1.0f);
+        into.along.assign(std::size_t(slots_), 0.0f);
+        return;
+    }
+    // Every slot is written below.
+    into.offset.resize(std::size_t(slots_));
+    into.across.resize(std::size_t(slots_));
+    if (withLength) into.along.resize(std::size_t(slots_));
     // Each outline point's move, and what it makes of each sample: how far
     // out and how far along the resting outline the moved spline lies there.
     thread_local std::vector<float> dx, dy, places, offsets, lengths;
@@ -143,26 +149,35 @@ void RestingCurve::move(std::span<const QPointF> moved, Moved& into, bool withLe
     }
 
     // Read both at every slot, in the order of the moved places, from the
-    // slot at the first sample's place on round the outline once.
+    // slot at the first sample's place on round the outline once. A pixel's
+    // distance from the moved outline is its distance along the resting
+    // normal times the cosine of the slope between the two.
     const int first = static_cast<int>(std::ceil(places[0] / slotLength_));
+    int slot = ((first % slots_) + slots_) % slots_;
     std::size_t j = 0;
+    float from = 0, inverse = 0, offsetFrom = 0, rise = 0, lengthFrom = 0, lengthRise = 0, across = 1;
     for (int k = first; k < first + slots_; ++k) {
         const float at = static_cast<float>(k) * slotLength_;
-        while (j + 1 < count && places[j + 1] < at) ++j;
-        const float span = places[j + 1] - places[j];
-        const float t = span > 1e-6f ? std::clamp((at - places[j]) / span, 0.0f, 1.0f) : 0.0f;
-        const auto slot = static_cast<std::size_t>(((k % slots_) + slots_) % slots_);
-        into.offset[slot] = offsets[j] + (offsets[j + 1] - offsets[j]) * t;
-        if (withLength) into.along[slot] = lengths[j] + (lengths[j + 1] - lengths[j]) * t;
-    }
-    // A pixel's distance from the moved outline is its distance along the
-    // resting normal times the cosine of the slope between the two.
-    const float twoSlots = 2 * slotLength_;
-    for (int k = 0; k < slots_; ++k) {
-        const float rise =
-            into.offset[std::size_t((k + 1) % slots_)] - into.offset[std::size_t((k + slots_ - 1) % slots_)];
-        const float slope = rise / twoSlots;
-        into.across[std::size_t(k)] = 1.0f / std::sqrt(1.0f + slope * slope);
+        if (k == first || (j + 1 < count && places[j + 1] < at)) {
+            while (j + 1 < count && places[j + 1] < at) ++j;
+            from = places[j];
+            const float span = places[j + 1] - from;
+            inverse = span > 1e-6f ? 1.0f / span : 0.0f;
+            offsetFrom = offsets[j];
+            rise = offsets[j + 1] - offsetFrom;
+            const float slope = rise * inverse;
+            across = 1.0f / std::sqrt(1.0f + slope * slope);
+            if (withLength) {
+                lengthFrom = lengths[j];
+                lengthRise = lengths[j + 1] - lengthFrom;
+            }
+        }
+        const float t = std::clamp((at - from) * inverse, 0.0f, 1.0f);
+        const auto i = static_cast<std::size_t>(slot);
+        into.offset[i] = offsetFrom + rise * t;
+        into.across[i] = across;
+        if (withLength) into.along[i] = lengthFrom + lengthRise * t;
+        if (++slot == slots_) slot = 0;
     }
 }
 

@@ -44,6 +44,16 @@ QRectF ringBox(const QRectF& box) {
 // pixels from its start, lies on a dash: dashes `on` long every `period`,
 // the first at the start, the last cut where the line ends at `length`.
 float dashCover(float along, float on, float period, float length) {
+    auto overlap = [](float a0, float a1, float b0, float b1) {
+        return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
+    };
+    if (along >= 0.5f && along + 0.5f + period <= length) {
+        // Away from the ends: the dash the step starts in and the next.
+        const float phase = along - std::floor(along / period) * period;
+        return std::min(1.0f, overlap(phase - 0.5f, phase + 0.5f, 0, on) +
+                                  overlap(phase - 0.5f, phase + 0.5f, period, period + on) +
+                                  overlap(phase - 0.5f, phase + 0.5f, -period, on - period));
+    }
     auto cover = [&](float centre) {
         const float from = centre - 0.5f, to = centre + 0.5f;
         if (to <= 0 || from >= length) return 0.0f;
@@ -52,8 +62,7 @@ float dashCover(float along, float on, float period, float length) {
         for (float k = first; k <= first + 1; ++k) {
             const float start = k * period;
             if (start >= length) break;
-            const float end = std::min(start + on, length);
-            sum += std::max(0.0f, std::min(to, end) - std::max(from, start));
+            sum += overlap(from, to, start, std::min(start + on, length));
         }
         return sum;
     };
@@ -263,7 +272,9 @@ void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, cons
         // outline out, the others wait for it.
         const std::lock_guard lock(movedLock_);
         if (!moved_ || movedAt_ != outlineTime) {
-            auto fresh = std::make_shared<Moved>();
+            // The last frame's buffers serve again once no painting holds them.
+            std::shared_ptr<Moved> fresh =
+                moved_.use_count() == 1 ? std::const_pointer_cast<Moved>(std::move(moved_)) : std::make_shared<Moved>();
             JellyShape moving = spec_.shape;
             moving.time = outlineTime;
             outline_->move(devicePoints(moving, box, r, origin_), fresh->outline, spec_.style.glass);
