@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ImageDifference.h"
 #include "ui/jelly/JellyBody.h"
 #include "ui/kit/ImageEffects.h"
 #include "ui/map/JellyBlob.h"
@@ -15,30 +16,8 @@
 namespace sorbeta {
 namespace {
 
-struct Difference {
-    double mean = 0;  // mean of the largest channel difference per pixel
-    int largest = 0;
-    double over24 = 0;  // share of pixels differing by more than 24 levels
-};
-
-Difference compare(const QImage& a, const QImage& b) {
-    Difference d;
-    long over = 0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int m = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            sum += m;
-            d.largest = std::max(d.largest, m);
-            if (m > 24) ++over;
-        }
-    const double count = double(a.width()) * a.height();
-    d.mean = sum / count;
-    d.over24 = over / count;
-    return d;
-}
+// Pixels that differ by more than 24 levels count as differing.
+test::ImageDifference compare(const QImage& a, const QImage& b) { return test::imageDifference(a, b, 24); }
 
 // Through QPainter when `viaQt` (a clip keeps the painter off our pixel path).
 template <typename Paint>
@@ -86,9 +65,9 @@ TEST(JellyBodyTest, DirectPaintingLooksLikeQtPainting) {
             paintJellyBody(p, QRectF(40.5, 30.5, 230, 140), c.shape, palette(c.flavor), c.style);
         };
         const QImage qt = render(true, paint), direct = render(false, paint);
-        const Difference d = compare(qt, direct);
+        const test::ImageDifference d = compare(qt, direct);
         EXPECT_LT(d.mean, c.meanLimit) << c.name;
-        EXPECT_LT(d.over24, c.over24Limit) << c.name;
+        EXPECT_LT(d.over, c.over24Limit) << c.name;
         EXPECT_LE(d.largest, 72) << c.name;  // a few antialiased edge pixels
     }
 }
@@ -143,12 +122,12 @@ TEST(JellyBodyTest, TiltedRipplingBlobLooksLikeQtPainting) {
         frame.glow = 1;
         auto paint = [&](QPainter& p) { paintJellyBlob(p, frame); };
         const QImage qt = render(true, paint), direct = render(false, paint);
-        const Difference d = compare(qt, direct);
+        const test::ImageDifference d = compare(qt, direct);
         EXPECT_GT(frame.fx.tiltDegrees, 7.0);
         // Besides the pulled shading (see above), the layers are read by
         // nearest pixel under the tilt where Qt interpolates.
         EXPECT_LT(d.mean, 4.0) << time;
-        EXPECT_LT(d.over24, 0.03) << time;
+        EXPECT_LT(d.over, 0.03) << time;
         EXPECT_LE(d.largest, 64) << time;
     }
     // The free-space jelly: glass with fizz bubbles.
@@ -158,9 +137,9 @@ TEST(JellyBodyTest, TiltedRipplingBlobLooksLikeQtPainting) {
     frame.rect = QRectF(20, 20, 260, 170);
     frame.time = 3.3;
     auto paint = [&](QPainter& p) { paintJellyBlob(p, frame); };
-    const Difference d = compare(render(true, paint), render(false, paint));
+    const test::ImageDifference d = compare(render(true, paint), render(false, paint));
     EXPECT_LT(d.mean, 1.0);
-    EXPECT_LT(d.over24, 0.005);
+    EXPECT_LT(d.over, 0.005);
 }
 
 TEST(JellyBodyTest, DirectPaintingKeepsToThePaintersPlaceAndOpacity) {
@@ -181,9 +160,9 @@ TEST(JellyBodyTest, DirectPaintingKeepsToThePaintersPlaceAndOpacity) {
         paint(painter);
         return image;
     };
-    const Difference d = compare(at2(true), at2(false));
+    const test::ImageDifference d = compare(at2(true), at2(false));
     EXPECT_LT(d.mean, 1.0);
-    EXPECT_LT(d.over24, 0.002);
+    EXPECT_LT(d.over, 0.002);
     // A zero-sized jelly draws nothing either way.
     const QImage empty =
         render(false, [](QPainter& p) { paintJellyBody(p, QRectF(10, 10, 0, 30), {}, palette(Flavor::lime)); });

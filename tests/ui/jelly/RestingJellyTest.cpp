@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 
+#include "ImageDifference.h"
 #include "ui/jelly/EdgeCoverage.h"
 #include "ui/jelly/JellyOutlineRaster.h"
 #include "ui/jelly/RestingCurve.h"
@@ -136,29 +137,6 @@ QImage paintBlob(const BlobFrame& frame, double ratio, const std::vector<QRect>*
     return image;
 }
 
-struct Difference {
-    double mean = 0;
-    int largest = 0;
-    double over16 = 0;  // share of pixels that differ by more than 16 levels
-};
-
-Difference compare(const QImage& a, const QImage& b) {
-    Difference d;
-    double sum = 0, over = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int m = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            sum += m;
-            d.largest = std::max(d.largest, m);
-            if (m > 16) ++over;
-        }
-    d.mean = sum / (double(a.width()) * a.height());
-    d.over16 = over / (double(a.width()) * a.height());
-    return d;
-}
-
 TEST(RestingJellyTest, PaintsAsTheJellyPaintedAfresh) {
     struct Case {
         const char* name;
@@ -193,11 +171,11 @@ TEST(RestingJellyTest, PaintsAsTheJellyPaintedAfresh) {
             const QImage fresh = paintBlob(frame, c.ratio);
             frame.resting = resting;
             const QImage kept = paintBlob(frame, c.ratio);
-            const Difference d = compare(fresh, kept);
+            const test::ImageDifference d = test::imageDifference(fresh, kept, 16);
             // Rounding apart, they differ at the ends of dashes, which Qt
             // lays as polygons and the picture as a box along the line.
             EXPECT_LT(d.mean, 0.5) << c.name << " at " << time;
-            EXPECT_LT(d.over16, 0.0015) << c.name << " at " << time;
+            EXPECT_LT(d.over, 0.0015) << c.name << " at " << time;
             EXPECT_LE(d.largest, 96) << c.name << " at " << time;
         }
     }
