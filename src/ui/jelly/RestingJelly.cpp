@@ -70,6 +70,9 @@ float dashCover(float along, float on, float period, float length) {
     return std::min(1.0f, cover(along) + cover(along - length) + cover(along + length));
 }
 
+// The largest multiple of `step` not above `value`.
+int floorTo(int value, int step) { return value >= 0 ? value / step * step : -((-value + step - 1) / step) * step; }
+
 // A colour laid at a coverage over a pixel, as strokes are.
 inline void lay(QRgb& out, QRgb color, int coverage) {
     if (coverage <= 0) return;
@@ -158,6 +161,9 @@ void RestingJelly::build() {
     if (style.selected)
         reach |= box.adjusted(-kSelectionReach - 1, -kSelectionReach - 1, kSelectionReach + 1, kSelectionReach + 1);
     area_ = QRectF(origin_ + reach.topLeft() * r, reach.size() * r).toAlignedRect();
+    // From a corner of the map's repaint grid, so that a cell of it is one
+    // block of the still picture (stillAt).
+    area_.setTopLeft(QPoint(floorTo(area_.left(), kQuad), floorTo(area_.top(), kQuad)));
     const int width = area_.width(), height = area_.height();
 
     const Points restPoints = devicePoints(resting, box, r, origin_);
@@ -192,8 +198,11 @@ void RestingJelly::build() {
     selectionLine_ = style.selected ? premultipliedAt(Qt::white, strokeOpacity) : 0;
     ringDash_ = style.selected ? premultipliedAt(spec_.palette.deep, strokeOpacity) : 0;
 
-    still_.assign(std::size_t(width) * std::size_t(height), 0);
-    if (spec_.insideLayers) inside_.assign(still_.size(), 0);
+    still_.assign(std::size_t((height + kQuad - 1) / kQuad) * std::size_t(width) * kQuad + kLineAlign, 0);
+    stillStart_ =
+        std::size_t(kLineAlign - (reinterpret_cast<std::uintptr_t>(still_.data()) / sizeof(QRgb)) % kLineAlign) %
+        kLineAlign;
+    if (spec_.insideLayers) inside_.assign(std::size_t(width) * std::size_t(height), 0);
     near_.rowStart.reserve(std::size_t(height) + 1);
     ringNear_.rowStart.reserve(std::size_t(height) + 1);
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(width));
@@ -245,12 +254,13 @@ void RestingJelly::build() {
             }
             const std::uint8_t m = covered[std::size_t(x - area_.left())];
             if (spec_.insideLayers) inside_[i] = m;
+            QRgb& still = still_[stillAt(row, x - area_.left())];
             if (m == 0) {
-                still_[i] = s;
+                still = s;
                 continue;
             }
             if (bodyAlpha_ != 255) p = byteMul(p, bodyAlpha_);
-            still_[i] = qAlpha(p) == 255 || opaqueBody_ ? p : over(p, s);
+            still = qAlpha(p) == 255 || opaqueBody_ ? p : over(p, s);
         }
     }
     near_.rowStart.push_back(std::uint32_t(near_.runs.size()));
@@ -338,13 +348,14 @@ void RestingJelly::paintRow(const Frame& frame, QRgb* out, int y, int left, int 
 }
 
 void RestingJelly::paintStatics(const Frame& frame, QRgb* out, int y, int from, int to) const {
-    const std::size_t rowStart = std::size_t(y - area_.top()) * std::size_t(area_.width());
-    const QRgb* still = still_.data() + rowStart - area_.left();
-    for (int x = from; x < to; ++x) {
-        const QRgb s = still[x];
+    const int row = y - area_.top();
+    const QRgb* still = still_.data() + stillAt(row, from - area_.left());
+    for (int x = from; x < to; ++x, still += kQuad) {
+        const QRgb s = *still;
         if (s) out[x] = qAlpha(s) == 255 ? s : over(s, out[x]);
     }
     if (frame.insideColumns.empty()) return;
+    const std::size_t rowStart = std::size_t(row) * std::size_t(area_.width());
     const std::uint8_t* inside = inside_.data() + rowStart - area_.left();
     for (int x = from; x < to; ++x) frame.layInside(out[x], x, y, inside[x]);
 }

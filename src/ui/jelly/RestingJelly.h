@@ -85,7 +85,17 @@ private:
     // Per pixel of the area, in rows: what it shows where the outline never
     // comes (premultiplied, to lay over what lies under it), and, with
     // layers inside, whether it lies inside the outline.
+    // Rows of the still picture go in blocks of four, a column's four pixels
+    // side by side: a repaint of a few rows near the outline reads a few
+    // blocks, not as many rows far apart.
+    static constexpr int kQuad = 4;
+    static constexpr std::size_t kLineAlign = 16;  // pixels: the blocks start on a cache line
+    std::size_t stillAt(int row, int column) const {
+        return stillStart_ + (std::size_t(row / kQuad) * std::size_t(area_.width()) + std::size_t(column)) * kQuad +
+               std::size_t(row % kQuad);
+    }
     std::vector<QRgb> still_;
+    std::size_t stillStart_ = 0;
     std::vector<std::uint8_t> inside_;
     // Per pixel near the outline: the drop shadow and the body there.
     Band near_;
