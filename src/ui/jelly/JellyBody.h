@@ -34,6 +34,8 @@ struct JellyBodyStyle {
     QSizeF tilt;               // shifts the gloss highlights
     double glow = 0.0;         // strength of a white overlay; 0 for none
     bool rightToLeft = false;  // the opaque fill runs from the top-right corner instead
+
+    bool operator==(const JellyBodyStyle&) const = default;
 };
 
 // Draws the jelly whose frame is `rect`. Shadows and the selection ring reach

@@ -23,6 +23,8 @@ struct JellyShape {
     std::optional<QPointF> pull;  // unit coordinates of the rect (0…1 from the top-left)
     double pullAmount = 0.0;      // largest outward shift at the pull point, points
 
+    bool operator==(const JellyShape&) const = default;
+
     std::array<QPointF, kPointCount> outline(const QRectF& rect) const;
     QPainterPath path(const QRectF& rect) const;
 

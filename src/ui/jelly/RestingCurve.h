@@ -39,6 +39,8 @@ public:
     // Device pixels of resting outline between two slots.
     float slotLength() const { return slotLength_; }
     QRectF bounds() const { return bounds_; }
+    // Bytes it holds.
+    qint64 bytes() const { return qint64(rest_.size() * sizeof(QPointF) + samples_.size() * sizeof(Sample)); }
 
     // The outline whose points moved to `moved` (same order and count as at rest).
     void move(std::span<const QPointF> moved, Moved& into, bool withLength) const;

@@ -80,23 +80,7 @@ inline void lay(QRgb& out, QRgb color, int coverage) {
     out = qAlpha(c) == 255 ? c : over(c, out);
 }
 
-bool sameShape(const JellyShape& a, const JellyShape& b) {
-    return a.seed == b.seed && a.wobble == b.wobble && a.squareness == b.squareness && a.pull == b.pull &&
-           a.pullAmount == b.pullAmount;
-}
-
-bool sameStyle(const JellyBodyStyle& a, const JellyBodyStyle& b) {
-    return a.glass == b.glass && a.selected == b.selected && a.tilt == b.tilt && a.glow == b.glow &&
-           a.rightToLeft == b.rightToLeft;
-}
-
 }  // namespace
-
-bool RestingJellySpec::operator==(const RestingJellySpec& other) const {
-    return rect == other.rect && ratio == other.ratio && sameShape(shape, other.shape) && palette == other.palette &&
-           sameStyle(style, other.style) && bodyOpacity == other.bodyOpacity && opacity == other.opacity &&
-           insideLayers == other.insideLayers;
-}
 
 // What one painting works with: the outline and ring where the frame puts
 // them, and what lies inside the outline.
@@ -136,8 +120,9 @@ qint64 RestingJelly::bytes() const {
         return qint64(band.rowStart.size() * sizeof(std::uint32_t) + band.runs.size() * sizeof(Run) +
                       band.distance.size() * (sizeof(float) + sizeof(std::uint16_t) + sizeof(std::uint8_t)));
     };
+    // The curve, and a frame's offset, slope and length at each of its slots.
     const auto curveBytes = [](const std::optional<RestingCurve>& curve) {
-        return curve ? qint64(curve->slotCount()) * 2 * qint64(sizeof(float)) : 0;
+        return curve ? curve->bytes() + qint64(curve->slotCount()) * 3 * qint64(sizeof(float)) : 0;
     };
     return qint64(still_.size() * sizeof(QRgb) + inside_.size() + (shadow_.size() + body_.size()) * sizeof(QRgb)) +
            bandBytes(near_) + bandBytes(ringNear_) + curveBytes(outline_) + curveBytes(ring_);

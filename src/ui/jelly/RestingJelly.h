@@ -26,14 +26,14 @@ namespace sorbeta {
 struct RestingJellySpec {
     QRectF rect;       // the jelly's frame, in the points of the picture it is painted into
     double ratio = 1;  // device pixels per point; the frame stands upright, unscaled
-    JellyShape shape;  // its seed, wobble and squareness (the time comes with each frame)
+    JellyShape shape;  // its seed, wobble and squareness, at time 0 (the time comes with each frame)
     JellyPalette palette;
     JellyBodyStyle style;       // upright: no tilt
     double bodyOpacity = 1;     // of the body
     double opacity = 1;         // of everything it paints
     bool insideLayers = false;  // layers inside the outline come with each frame (the fizz)
 
-    bool operator==(const RestingJellySpec& other) const;
+    bool operator==(const RestingJellySpec&) const = default;
 };
 
 class RestingJelly {

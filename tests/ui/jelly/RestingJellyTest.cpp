@@ -164,7 +164,9 @@ TEST(RestingJellyTest, PaintsAsTheJellyPaintedAfresh) {
         const std::optional<RestingJellySpec> spec = restingSpecOf(frame, c.ratio);
         ASSERT_TRUE(spec) << c.name;
         const auto resting = std::make_shared<const RestingJelly>(*spec);
-        EXPECT_LT(resting->bytes(), 8 * resting->area().width() * resting->area().height()) << c.name;
+        // Four bytes a pixel for the still picture, the rest for the band
+        // along the outline (and ring) and the curves' samples and slots.
+        EXPECT_LT(resting->bytes(), 10 * resting->area().width() * resting->area().height()) << c.name;
         for (const double time : {0.0, 3.31, 7.9}) {
             frame.time = time;
             frame.resting.reset();
