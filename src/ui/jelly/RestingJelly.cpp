@@ -124,7 +124,8 @@ qint64 RestingJelly::bytes() const {
     const auto curveBytes = [](const std::optional<RestingCurve>& curve) {
         return curve ? curve->bytes() + qint64(curve->slotCount()) * 3 * qint64(sizeof(float)) : 0;
     };
-    return qint64(still_.size() * sizeof(QRgb) + inside_.size() + (shadow_.size() + body_.size()) * sizeof(QRgb)) +
+    return qint64(still_.size() * sizeof(QRgb) + inside_.size() + shown_.size() * sizeof(Columns) +
+                  (shadow_.size() + body_.size()) * sizeof(QRgb)) +
            bandBytes(near_) + bandBytes(ringNear_) + curveBytes(outline_) + curveBytes(ring_);
 }
 
@@ -191,8 +192,14 @@ void RestingJelly::build() {
     near_.rowStart.reserve(std::size_t(height) + 1);
     ringNear_.rowStart.reserve(std::size_t(height) + 1);
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(width));
+    shown_.assign(std::size_t(height), Columns{area_.right() + 1, area_.left() - 1});
     for (int y = area_.top(); y <= area_.bottom(); ++y) {
         const int row = y - area_.top();
+        Columns& shown = shown_[std::size_t(row)];
+        auto show = [&shown](int x) {
+            shown.first = std::min(shown.first, x);
+            shown.last = std::max(shown.last, x);
+        };
         near_.rowStart.push_back(std::uint32_t(near_.runs.size()));
         ringNear_.rowStart.push_back(std::uint32_t(ringNear_.runs.size()));
         raster.row(y, area_.left(), area_.right(), [&](int x, int count, int coverage) {
@@ -219,6 +226,7 @@ void RestingJelly::build() {
                 ringNear_.distance.push_back(ringPlaces[i].distance);
                 ringNear_.slot.push_back(ringPlaces[i].slot);
                 ringNear_.direction.push_back(ringPlaces[i].direction);
+                show(x);
             }
 
             // The colours paintJellyDirect reads at this pixel.
@@ -235,6 +243,7 @@ void RestingJelly::build() {
                 near_.direction.push_back(places[i].direction);
                 shadow_.push_back(s);
                 body_.push_back(p);
+                show(x);
                 continue;
             }
             const std::uint8_t m = covered[std::size_t(x - area_.left())];
@@ -242,10 +251,11 @@ void RestingJelly::build() {
             QRgb& still = still_[stillAt(row, x - area_.left())];
             if (m == 0) {
                 still = s;
-                continue;
+            } else {
+                if (bodyAlpha_ != 255) p = byteMul(p, bodyAlpha_);
+                still = qAlpha(p) == 255 || opaqueBody_ ? p : over(p, s);
             }
-            if (bodyAlpha_ != 255) p = byteMul(p, bodyAlpha_);
-            still = qAlpha(p) == 255 || opaqueBody_ ? p : over(p, s);
+            if (still != 0) show(x);
         }
     }
     near_.rowStart.push_back(std::uint32_t(near_.runs.size()));
@@ -301,13 +311,16 @@ void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, cons
         const QRect rows = (part & onTarget).translated(-offset);
         if (rows.isEmpty()) continue;
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            // Only the columns of the row that show anything.
+            const Columns& shown = shown_[std::size_t(y - area_.top())];
+            const int left = std::max(rows.left(), shown.first), right = std::min(rows.right(), shown.last);
+            if (left > right) continue;
             auto* out = reinterpret_cast<QRgb*>(bits + (y + offset.y()) * stride) + offset.x();
             frame.insideColumns.clear();
             for (const QRect& reach : frame.insideBoxes)
-                if (y >= reach.top() && y <= reach.bottom() && reach.right() >= rows.left() &&
-                    reach.left() <= rows.right())
+                if (y >= reach.top() && y <= reach.bottom() && reach.right() >= left && reach.left() <= right)
                     frame.insideColumns.emplace_back(reach.left(), reach.right());
-            paintRow(frame, out, y, rows.left(), rows.right());
+            paintRow(frame, out, y, left, right);
         }
     }
 }

@@ -97,6 +97,12 @@ private:
     std::vector<QRgb> still_;
     std::size_t stillStart_ = 0;
     std::vector<std::uint8_t> inside_;
+    // Per row of the area, the first and last columns that show anything:
+    // beyond them the drop shadow has faded to nothing.
+    struct Columns {
+        int first, last;
+    };
+    std::vector<Columns> shown_;
     // Per pixel near the outline: the drop shadow and the body there.
     Band near_;
     std::vector<QRgb> shadow_, body_;
