@@ -76,8 +76,11 @@ struct Highlight {
 struct Gloss {
     Highlight sheen, dot;
     Gloss(QSizeF size, const JellyBodyStyle& style, double pixels)
-        : sheen(jellyGloss(size, style.tilt).ellipse, style.glass ? 0.9 : 0.75, 0.0, pixels),
-          dot(jellyGloss(size, style.tilt).dot, 0.85, 0.85, pixels) {}
+        : Gloss(jellyGloss(size, style.tilt), style.glass, pixels) {}
+
+private:
+    Gloss(const JellyGloss& gloss, bool glass, double pixels)
+        : sheen(gloss.ellipse, glass ? 0.9 : 0.75, 0.0, pixels), dot(gloss.dot, 0.85, 0.85, pixels) {}
 };
 
 // Nearest-pixel reads of a cached layer at the jelly's own points.

@@ -559,7 +559,7 @@ void JellyMapView::keepResting(double now, double ratio, const QTransform& toDev
         if (double(spent.nsecsElapsed()) > restingMillisecondsPerFrame_ * 1e6) break;
         const std::optional<RestingJellySpec> spec = restingSpecOf(shown, ratio);
         if (!spec) continue;
-        // A picture is about four bytes a pixel of what the jelly reaches.
+        // A picture holds about five bytes a pixel of what the jelly reaches.
         const QRect reach = MapRepaint::reach(shown, toDevice);
         if (bytes + 5 * qint64(reach.width()) * reach.height() > limit) continue;
         shown.resting = std::make_shared<const RestingJelly>(*spec);
