@@ -104,6 +104,17 @@ platform::Places LinuxHome::build(FileTree& t, const platform::Places& before) {
     t.setAgeDays("下载/movie.mkv.part", 2);
     t.file("下载/page.crdownload", kSmall);
     t.setAgeDays("下载/page.crdownload", 2);
+    // Folders named like them are the user's own: an album, an unpacked package.
+    t.file("下载/Holiday photos.part/day1/IMG_0001.jpg", kSmall);
+    t.setAgeDays("下载/Holiday photos.part", 3);
+    t.file("下载/unpacked.deb/control", kSmall);
+    t.setAgeDays("下载/unpacked.deb", 20);
+    t.file("Downloads/Album.part/a.jpg", kSmall);
+    t.setAgeDays("Downloads/Album.part", 3);
+    t.file("Downloads/site.download/page.html", kSmall);
+    t.setAgeDays("Downloads/site.download", 3);
+    t.file("Downloads/song.mp3.part", kSmall);
+    t.setAgeDays("Downloads/song.mp3.part", 2);
     // The Trash: two pairs, an orphan description and the size cache.
     t.file(".local/share/Trash/files/old.zip", kSmall);
     t.text(".local/share/Trash/info/old.zip.trashinfo", "[Trash Info]\nPath=/x/old.zip\n");
@@ -155,7 +166,7 @@ std::vector<LinuxHome::RuleFinds> LinuxHome::expectedRuleTargets() {
           ".config/google-chrome/Crash Reports/completed",
           ".config/BraveSoftware/Brave-Browser/Crash Reports/completed", ".var/app/com.slack.Slack/config/Slack/logs",
           ".var/app/com.slack.Slack/config/Slack/Crashpad/completed"}},
-        {"partial", {"下载/movie.mkv.part", "下载/page.crdownload"}},
+        {"partial", {"下载/movie.mkv.part", "下载/page.crdownload", "Downloads/song.mp3.part"}},
         {"installers", {"下载/tool.deb", "下载/tool2.rpm"}},
         {"pnpm", {".local/share/pnpm/store"}},
         {"trash", {".local/share/Trash/files", ".local/share/Trash/info"}},

@@ -243,11 +243,13 @@ std::map<std::string, RuleLayer> buildRules() {
     layers["logs"].keeping = {"{config}/hexchat/logs",      "{config}/weechat/logs",      "{config}/purple/logs",
                               "{fp}/*/config/hexchat/logs", "{fp}/*/config/weechat/logs", "{fp}/*/config/purple/logs"};
     layers["partial"].roots = {"{Downloads}/*.crdownload", "{Downloads}/*.part"};
+    layers["partial"].filesOnly = true;  // no browser here leaves a folder (a .download bundle)
     // Transmission names an unfinished torrent's file ".part" in the same
     // folder; a paused one is days of downloading, left alone while it runs.
     layers["partial"].guardIdentities = {"transmission-gtk", "transmission-qt", "com.transmissionbt.Transmission"};
     layers["partial"].guardProcesses = {"(^|/)(transmission-gtk|transmission-qt|transmission-daemon)( |$)"};
     layers["installers"].roots = {"{Downloads}/*.deb", "{Downloads}/*.rpm"};  // never an AppImage: it is the app
+    layers["installers"].filesOnly = true;
     layers["pnpm"].roots = {"{data}/pnpm/store"};
     // files/ and info/ emptied in pairs (see TrashPairs); the folders stay.
     layers["trash"].roots = {"{data}/Trash/files", "{data}/Trash/info"};

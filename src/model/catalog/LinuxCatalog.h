@@ -53,6 +53,9 @@ struct RuleLayer {
     // The Linux roots lie in the user's own folders (WeChat keeps its files in
     // Documents) although the row's own roots do not.
     bool allowUserFolders = false;
+    // Its patterns name files here (a browser's unfinished download, a
+    // package): a folder or link by such a name is the user's own, never one.
+    bool filesOnly = false;
     // Desktop-file ids, Flatpak ids and snap names of the applications that
     // hold these places open.
     std::vector<std::string> guardIdentities;

@@ -161,6 +161,15 @@ std::vector<TargetGroup> targetGroups(const CleanSpec& spec, const std::set<std:
     // gcloud's settings): what the clean would refuse is not offered either.
     std::erase_if(onLinux,
                   [&](const Path& path) { return !isSafeToTouch(path, linuxUserFolders, spec.removeRoots, places); });
+    if (layer && layer->filesOnly) {
+        // Found again at the clean, so a folder that took such a name since goes untouched too.
+        auto notAFile = [](const Path& path) {
+            const auto info = platform::entryInfo(path);
+            return !info || info->kind != platform::EntryKind::file;
+        };
+        std::erase_if(own, notAFile);
+        std::erase_if(onLinux, notAFile);
+    }
     std::vector<TargetGroup> groups;
     groups.push_back({filtered(std::move(own), spec, running, places, now), spec.allowUserFolders});
     groups.push_back({filtered(std::move(onLinux), spec, running, places, now), linuxUserFolders});
