@@ -85,24 +85,81 @@ private:
     // A folder whose launchers run programs from two or more folders inside
     // it (~/Applications/JetBrains/idea/bin/idea.sh and .../pycharm/bin/
     // pycharm.sh) groups that many applications: each is listed, and goes,
-    // on its own. A launcher that runs a program lying directly in the
-    // folder makes it one application.
+    // on its own. So does one whose launchers all run from one folder named
+    // for the application, beside another application that has no launcher
+    // (~/Applications/Games/factorio/bin/x64/factorio and .../Games/other/
+    // other). A launcher that runs a program lying directly in the folder
+    // makes it one application.
     bool groupedFolderApps(const Path& folder) {
         const auto resolved = platform::resolvedPath(folder);
         if (!resolved) return false;
         std::set<std::string> inside;
+        std::vector<const UserEntry*> launchers;
         for (const UserEntry& user : entries_) {
             for (const Path& program : {user.program, user.tryExec}) {
                 if (!liesIn(program, *resolved) || program == *resolved) continue;
                 const Path relative = program.lexically_relative(*resolved);
                 if (std::distance(relative.begin(), relative.end()) < 2) return false;
                 inside.insert(relative.begin()->native());
+                launchers.push_back(&user);
             }
         }
-        if (inside.size() < 2) return false;
+        if (inside.empty()) return false;
+        if (inside.size() == 1 && !(namedFor(*inside.begin(), launchers) && holdsAnotherApp(folder, *inside.begin())))
+            return false;
         for (const std::string& name : inside)
             if (platform::isRealFolder(folder / name)) folderApp(folder / name);
         return true;
+    }
+
+    // Letters and digits only, in lower case: "IntelliJ IDEA" reads "intellijidea".
+    static QString squeezed(const QString& text) {
+        QString out;
+        for (const QChar c : text)
+            if (c.isLetterOrNumber()) out += c.toLower();
+        return out;
+    }
+
+    // Whether a folder's name is the application's own: its program's, a
+    // word of its launcher's name or id, or one of those with a version
+    // after it (factorio, idea, foo-1.2 for foo). Never a folder a program
+    // merely lies in (bin, program, x64).
+    static bool namedFor(const std::string& name, const std::vector<const UserEntry*>& launchers) {
+        const QString folder = squeezed(QFile::decodeName(name.c_str()));
+        if (folder.isEmpty()) return false;
+        auto fits = [&](const QString& word) {
+            const QString w = squeezed(word);
+            return w.size() >= 3 && folder.startsWith(w) &&
+                   std::all_of(folder.begin() + w.size(), folder.end(), [](QChar c) { return c.isDigit(); });
+        };
+        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+        for (const UserEntry* user : launchers) {
+            for (const Path& program : {user->program, user->tryExec})
+                if (!program.empty() && fits(QFile::decodeName(program.stem().c_str()))) return true;
+            QStringList words = user->id.split(separators, Qt::SkipEmptyParts);
+            words += fromBytes(user->entry.value("Name")).split(separators, Qt::SkipEmptyParts);
+            words += fromBytes(user->entry.value("StartupWMClass")).split(separators, Qt::SkipEmptyParts);
+            words << user->id << fromBytes(user->entry.value("Name")) << fromBytes(user->entry.value("StartupWMClass"));
+            if (std::any_of(words.begin(), words.end(), fits)) return true;
+        }
+        return false;
+    }
+
+    // Whether the folder holds, beside `own`, another application's folder:
+    // one with a program in it or in its bin.
+    static bool holdsAnotherApp(const Path& folder, const std::string& own) {
+        const auto names = platform::listNames(folder);
+        if (!names) return true;  // cannot be looked into: take no more than the one
+        for (const std::string& name : *names) {
+            if (name == own || name.front() == '.' || !platform::isRealFolder(folder / name)) continue;
+            for (const Path& place : {folder / name, folder / name / "bin"}) {
+                const auto inner = platform::listNames(place);
+                if (inner && std::any_of(inner->begin(), inner->end(),
+                                         [&](const std::string& file) { return isExecutableFile(place / file); }))
+                    return true;
+            }
+        }
+        return false;
     }
 
     const UserEntry* entryRunning(const Path& bundle, bool strictlyInside) const {

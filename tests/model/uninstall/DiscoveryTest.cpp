@@ -7,6 +7,7 @@
 #include "UninstallFixtures.h"
 #include "model/uninstall/AppDiscovery.h"
 #include "model/uninstall/LinuxApps.h"
+#include "model/uninstall/UninstallTrash.h"
 
 using namespace sorbeta;
 namespace fs = std::filesystem;
@@ -156,6 +157,41 @@ TEST_F(DiscoveryTest, AFolderOfUnpackedAppsListsEachOnItsOwn) {
     EXPECT_EQ(urls, expected);
     EXPECT_EQ(find(apps, home() / "Applications/JetBrains/idea")->name, "IntelliJ IDEA");
     EXPECT_EQ(find(apps, home() / "Applications/JetBrains/pycharm")->desktop.program, pycharm);
+}
+
+TEST_F(DiscoveryTest, OneLaunchedAppBesideAnotherInItsFolderIsListedAlone) {
+    // A folder of games: only one has a launcher. Listing the folder would
+    // take the other game and its saves with it.
+    test::FileTree tree(home());
+    const fs::path factorio = test::program(tree, "Applications/Games/factorio/bin/x64/factorio");
+    test::desktopEntry(places(), "factorio", "Name=Factorio\nExec=" + factorio.native() + "\n");
+    test::program(tree, "Applications/Games/other/other");
+    tree.file("Applications/Games/other/saves/slot1.sav", 10);
+    // One of two IDEs kept its launcher; the other's folder holds bin/.
+    const fs::path idea = test::program(tree, "Applications/IDEs/idea-2024/bin/idea.sh");
+    test::desktopEntry(places(), "jetbrains-idea", "Name=IntelliJ IDEA\nExec=" + idea.native() + "\n");
+    test::program(tree, "Applications/IDEs/pycharm/bin/pycharm.sh");
+    // A program in a folder of its own application (bin, beside its bundled
+    // runtime) leaves the application whole.
+    const fs::path game = test::program(tree, "Applications/Solo/bin/x64/solo");
+    test::desktopEntry(places(), "solo", "Name=Solo\nExec=" + game.native() + "\n");
+    test::program(tree, "Applications/Solo/jre/bin/java");
+    tree.file("Applications/Solo/data/core.dat", 10);
+    // Named for the application, with nothing else that runs beside it.
+    const fs::path tool = test::program(tree, "Applications/Tools/tool/tool");
+    test::desktopEntry(places(), "tool", "Name=Tool\nExec=" + tool.native() + "\n");
+    tree.file("Applications/Tools/readme.txt", 10);
+
+    const auto apps = Uninstaller::listApps(where_);
+    std::vector<std::string> urls;
+    for (const InstalledApp& app : apps) urls.push_back(app.url.native());
+    std::sort(urls.begin(), urls.end());
+    const std::vector<std::string> expected{home() / "Applications/Games/factorio",
+                                            home() / "Applications/IDEs/idea-2024", home() / "Applications/Solo",
+                                            home() / "Applications/Tools"};
+    EXPECT_EQ(urls, expected);
+    EXPECT_EQ(find(apps, home() / "Applications/Games/factorio")->name, "Factorio");
+    EXPECT_TRUE(Uninstaller::isInAppRoot(home() / "Applications/Games/factorio", where_));
 }
 
 TEST_F(DiscoveryTest, NamesAndVersionsFromAppImageFileNames) {
