@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::size_t kStatLimit = 4096;
 constexpr std::size_t kEnvironLimit = 1 << 20;
+constexpr std::size_t kArgumentsLimit = 1 << 16;
 constexpr std::size_t kCgroupLimit = 16384;
 constexpr std::size_t kStatusLimit = 16384;
 
@@ -364,6 +365,18 @@ std::vector<ProcFolder::Grouped> ProcFolder::ownProgramProcesses() const {
 std::optional<std::string> ProcFolder::environment(int pid, std::string_view key) const {
     if (pid <= 0) return std::nullopt;
     return environmentValue(readFile(root_ / std::to_string(pid) / "environ", kEnvironLimit), key);
+}
+
+std::vector<std::string> ProcFolder::arguments(int pid) const {
+    std::vector<std::string> found;
+    if (pid <= 0) return found;
+    const std::string text = readFile(root_ / std::to_string(pid) / "cmdline", kArgumentsLimit);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\0', start), text.size());
+        found.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return found;
 }
 
 std::string ProcFolder::appUnit(int pid) const {

@@ -86,6 +86,9 @@ public:
     // One variable of a process's environment. Reading another process's
     // environment waits on its memory map: ask only processes that matter.
     std::optional<std::string> environment(int pid, std::string_view key) const;
+    // The arguments a process was started with, its program's name first.
+    // Read like the environment: ask only processes that matter.
+    std::vector<std::string> arguments(int pid) const;
     // appUnitName() of the process's cgroup file.
     std::string appUnit(int pid) const;
     // cgroupPath() of the process's cgroup file.

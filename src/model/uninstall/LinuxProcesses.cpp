@@ -1,5 +1,6 @@
 #include "model/uninstall/LinuxProcesses.h"
 
+#include <QRegularExpression>
 #include <deque>
 #include <map>
 
@@ -89,6 +90,31 @@ int unitTop(const InstalledApp& app, const std::vector<ProcessSample>& table, co
     return top ? top->pid : 0;
 }
 
+// A program that runs a script given to it: an application written in
+// Python, or one started by a shell script, runs as the interpreter.
+bool isInterpreter(const Path& executable) {
+    static const QRegularExpression names(
+        QStringLiteral("^(sh|bash|dash|zsh|ksh|mksh|fish|python[0-9.]*|pypy[0-9.]*|perl[0-9.]*|ruby[0-9.]*|node|nodejs|"
+                       "lua[0-9.]*|luajit|java|tclsh[0-9.]*|wish[0-9.]*)$"));
+    const std::string name = executable.filename().native();
+    return !name.empty() && names.match(QString::fromUtf8(name.data(), qsizetype(name.size()))).hasMatch();
+}
+
+// Whether an interpreter runs a script of the folder's: its first argument
+// that is no option names a file there (sh /…/Tool/tool, java -jar /…/Tool/tool.jar).
+bool runsScriptIn(const ProcessSample& sample, const Path& bundle, const platform::ProcFolder& proc) {
+    if (!isInterpreter(sample.executable)) return false;
+    const std::vector<std::string> arguments = proc.arguments(sample.pid);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.empty() || argument.front() == '-') continue;
+        if (argument.front() != '/') return false;
+        const Path script = Uninstaller::comparablePath(argument);
+        return script != bundle && Uninstaller::liesIn(script, bundle);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<AppProcess> findForLinuxApp(const InstalledApp& app, const std::vector<ProcessSample>& table,
@@ -109,7 +135,8 @@ std::vector<AppProcess> findForLinuxApp(const InstalledApp& app, const std::vect
         }
     } else {
         for (const ProcessSample& sample : table)
-            if (sample.executable != bundle && Uninstaller::liesIn(sample.executable, bundle))
+            if ((sample.executable != bundle && Uninstaller::liesIn(sample.executable, bundle)) ||
+                runsScriptIn(sample, bundle, proc))
                 roles[sample.pid] = Role::application;
     }
     for (const ProcessSample& sample : table)

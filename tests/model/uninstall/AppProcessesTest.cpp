@@ -302,6 +302,26 @@ TEST_F(AppProcessesTest, AFolderAppItsEntryStartsThroughALauncherIsOnlyAskedToQu
     EXPECT_EQ(background.exitStatus(), QProcess::CrashExit);
 }
 
+TEST_F(AppProcessesTest, AScriptOfTheFolderRunByTheSystemsInterpreterIsTheApplication) {
+    test::FileTree user(home());
+    InstalledApp folder{
+        .url = home() / "Applications/PyTool", .name = "PyTool", .bundleID = "pytool", .kind = AppKind::folder};
+    // Run through its #! line: the process is the system's shell, the script its argument.
+    const fs::path script = user.at("Applications/PyTool/pytool");
+    user.text("Applications/PyTool/pytool", "#!/bin/sh\necho ready\nread x\n");
+    fs::permissions(script, fs::perms::owner_all);
+    folder.desktop.program = script;
+    user.text("Applications/PyTool/notes.txt", "x");
+    QProcess& tool = start(script, {});
+    ASSERT_TRUE(tool.waitForReadyRead(2000));
+    // A program that is no interpreter merely reading a file of the folder is not it.
+    QProcess& reader = start("/usr/bin/tail", {"-f", QString::fromStdString(user.at("Applications/PyTool/notes.txt"))});
+    // Nor is a shell whose command only names the folder.
+    QProcess& shell = start("/bin/sh", {"-c", "read x", QString::fromStdString(script.native())});
+    ASSERT_TRUE(reader.waitForStarted() && shell.waitForStarted());
+    EXPECT_EQ(found(folder), (std::map<int, std::string>{{int(tool.processId()), "main"}}));
+}
+
 TEST_F(AppProcessesTest, AnAppImagesRuntimeIsSignalledOnlyOnceItsApplicationIsGone) {
     test::FileTree user(home());
     const fs::path image = user.at("Applications/Tool.AppImage");
