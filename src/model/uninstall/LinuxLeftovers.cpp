@@ -183,18 +183,20 @@ void searchAgents(TemplateSearch& search, const Path& bundle, const LinuxLaunche
         if (matched.count(link.name)) search.add(link.link, Kind::agent);
 }
 
-// The icon files (comparable paths) the launchers that stay show, by path
-// or by a theme name: those stay too.
+// The icon files (comparable paths) the launchers that stay show, the
+// user's and the system's, by path or by a theme name: those stay too.
 std::set<Path> iconsShownElsewhere(const Path& bundle, const LinuxLaunchers& launchers) {
     std::set<Path> shown;
-    for (const UserEntry& user : launchers.entries) {
-        if (runsFrom(user, bundle)) continue;
-        const std::string icon = user.entry.value("Icon");
-        if (icon.empty()) continue;
-        if (icon.front() == '/') {
-            shown.insert(comparablePath(icon));
-        } else if (const auto files = launchers.icons.find(icon); files != launchers.icons.end()) {
-            for (const Path& file : files->second) shown.insert(comparablePath(file.native()));
+    for (const std::vector<UserEntry>* entries : {&launchers.entries, &launchers.systemEntries}) {
+        for (const UserEntry& user : *entries) {
+            if (runsFrom(user, bundle)) continue;
+            const std::string icon = user.entry.value("Icon");
+            if (icon.empty()) continue;
+            if (icon.front() == '/') {
+                shown.insert(comparablePath(icon));
+            } else if (const auto files = launchers.icons.find(icon); files != launchers.icons.end()) {
+                for (const Path& file : files->second) shown.insert(comparablePath(file.native()));
+            }
         }
     }
     return shown;
@@ -203,6 +205,7 @@ std::set<Path> iconsShownElsewhere(const Path& bundle, const LinuxLaunchers& lau
 void searchLaunchers(TemplateSearch& search, const Path& bundle, const platform::Places& places,
                      const LinuxLaunchers& launchers) {
     const Path iconsResolved = comparablePath((places.dataHome / "icons").native());
+    const Path hicolor = iconsResolved / "hicolor";
     const std::set<Path> shownElsewhere = iconsShownElsewhere(bundle, launchers);
     const auto addIcon = [&](const Path& file) {
         if (!shownElsewhere.count(comparablePath(file.native()))) search.add(file, Kind::other);
@@ -213,8 +216,10 @@ void searchLaunchers(TemplateSearch& search, const Path& bundle, const platform:
         const std::string icon = user.entry.value("Icon");
         if (icon.empty()) continue;
         if (icon.front() == '/') {
+            // Where an application puts its own icon: loose in the icons
+            // folder or in hicolor's. Never in an icon theme the user installed.
             const Path file = comparablePath(icon);
-            if (liesIn(file, iconsResolved) && file != iconsResolved) addIcon(file);
+            if (file.parent_path() == iconsResolved || (liesIn(file, hicolor) && file != hicolor)) addIcon(file);
         } else if (icon.find('/') == std::string::npos && isPlainName(QFile::decodeName(icon.c_str()))) {
             if (const auto files = launchers.icons.find(icon); files != launchers.icons.end())
                 for (const Path& file : files->second) addIcon(file);

@@ -341,6 +341,29 @@ TEST_F(LeftoverTest, AnIconAnotherLauncherShowsStays) {
     test::desktopEntry(places(), "other", "Name=Other\nIcon=tool\nExec=/usr/bin/other\n");
     EXPECT_TRUE(icons().empty()) << ::testing::PrintToString(icons());
     EXPECT_TRUE(fs::exists(png));
+    // So does a launcher of the system's.
+    fs::remove(places().dataHome / "applications/other.desktop");
+    EXPECT_EQ(icons(), (std::vector<std::string>{pngRow, xpmRow}));
+    where_.systemDataFolders = {outside() / "share"};
+    test::FileTree(outside() / "share/applications")
+        .text("other.desktop", "[Desktop Entry]\nType=Application\nName=Other\nIcon=tool\nExec=/usr/bin/other\n");
+    EXPECT_TRUE(icons().empty()) << ::testing::PrintToString(icons());
+}
+
+TEST_F(LeftoverTest, AnIconOfAThemeTheUserInstalledIsNoLeftover) {
+    test::FileTree tree(home());
+    const fs::path image = test::program(tree, "Applications/Tool.AppImage");
+    const fs::path themed = tree.file(".local/share/icons/Papirus/64x64/apps/firefox.svg", 5);
+    test::desktopEntry(places(), "tool", "Name=Tool\nIcon=" + themed.native() + "\nExec=" + image.native() + "\n");
+    const InstalledApp app{.url = image, .name = "Tool", .bundleID = "org.example.Tool", .kind = AppKind::appImage};
+    for (const std::string& r : found(app)) EXPECT_EQ(r.find("Papirus"), std::string::npos) << r;
+    // Its own, in hicolor, goes.
+    const fs::path own = tree.file(".local/share/icons/hicolor/64x64/apps/org.example.Tool.svg", 5);
+    test::desktopEntry(places(), "tool", "Name=Tool\nIcon=" + own.native() + "\nExec=" + image.native() + "\n");
+    const std::vector<std::string> rows = found(app);
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        row(".local/share/icons/hicolor/64x64/apps/org.example.Tool.svg", Kind::other)),
+              rows.end());
 }
 
 TEST_F(LeftoverTest, ProgramFoldersAreTheAbsoluteFoldersOfThePath) {
