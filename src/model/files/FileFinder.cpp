@@ -41,7 +41,9 @@ public:
           shown_(std::move(shown)),
           inCode_(inCode),
           limited_(DiskScanner::limited()),
-          places_(places) {}
+          places_(places),
+          trash_(resolved(places.dataHome / "Trash")),
+          holding_(resolved(places.appDataFolder())) {}
 
     void appendTo(std::vector<Found>& found) const {
         platform::WalkOptions options;
@@ -75,6 +77,10 @@ private:
         if (folder == root_) return false;
         const std::string name(lastName(folder));
         if (skipNames().count(name) || isDiskTrash(name) || platform::isPackageName(name)) return true;
+        // The desktop's Trash and this program's own data (what it holds),
+        // wherever a user folder leads: neither is to be found again, nor
+        // kept over a live copy.
+        if (folder == trash_ || folder == holding_) return true;
         if (limited_ && Access::wouldPrompt(Path(std::string(folder)), places_)) return true;
         return inCode_ && codeSkipNames().count(name) > 0;
     }
@@ -91,11 +97,18 @@ private:
                      identity,        facts->links};
     }
 
+    // A folder as the walk meets it: its links resolved.
+    static std::string resolved(const Path& folder) {
+        const auto target = platform::resolvedPath(folder);
+        return platform::withoutTrailingSlashes((target ? *target : folder).native());
+    }
+
     std::string root_;
     std::string shown_;
     bool inCode_;
     bool limited_;
     const platform::Places& places_;
+    std::string trash_, holding_;
 };
 
 }  // namespace
@@ -161,10 +174,13 @@ std::vector<Found> collect(const std::vector<Path>& roots, const platform::Place
         // walked where it leads, and its files keep the folder's own path:
         // the installers of a linked Downloads folder are still the
         // Downloads folder's, and the page shows them there.
+        // One that leads to the home itself (~/Desktop -> ~) or above it
+        // would search all of it, the Trash and every application's data
+        // among it: it is not searched.
         std::string walked = root;
         if (platform::isSymlink(root)) {
             const auto target = platform::resolvedPath(root);
-            if (!target) continue;
+            if (!target || places.holdsHome(*target)) continue;
             walked = target->native();
         }
         RootWalk(walked, root, inCode, places).appendTo(found);

@@ -73,6 +73,30 @@ TEST_F(FileFinderTest, KeepsBigRegularFilesAndPrunesByName) {
     EXPECT_TRUE(relativePaths(found, home()).back() == "Projects/app/src/big.bin");
 }
 
+TEST_F(FileFinderTest, AUserFolderLinkedToTheHomeIsNotSearched) {
+    // ~/Desktop made a link to the home would search all of it: the Trash
+    // (whose copy would pass for the one kept) and every application's data.
+    written("Documents/thesis.mkv", kBig);
+    written(".local/share/Trash/files/thesis.mkv", kBig);
+    written(".thunderbird/profile/big.sqlite", kBig);
+    std::filesystem::remove_all(places().desktop);
+    tree->symlink(home(), places().desktop.lexically_relative(home()));
+    EXPECT_EQ(relativePaths(collectAll(), home()), (std::vector<std::string>{"Documents/thesis.mkv"}));
+
+    // A folder that leads into the data folder still never meets the Trash
+    // or what this program holds.
+    written(".local/share/Sorbeta/Holding/batch/files/big.bin", kBig);
+    written(".local/share/media/big.bin", kBig);
+    std::filesystem::remove(places().desktop);
+    tree->symlink(home() / ".local/share", places().desktop.lexically_relative(home()));
+    auto paths = relativePaths(collectAll(), home());
+    std::sort(paths.begin(), paths.end());
+    const std::string desktop = places().desktop.lexically_relative(home()).native();
+    std::vector<std::string> expected{"Documents/thesis.mkv", desktop + "/media/big.bin"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(paths, expected);
+}
+
 TEST_F(FileFinderTest, LowerCaseCodeFoldersAreCodeRootsToo) {
     written("projects/app/build/big.bin", kBig);
     written("projects/app/src/big.bin", kBig);
