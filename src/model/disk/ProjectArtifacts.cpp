@@ -74,6 +74,24 @@ bool isInsideGitRepo(const Path& path, const Path& homeFolder) {
     return false;
 }
 
+// Whether the project lies in a checkout of version control other than git
+// (Mercurial, Subversion, Bazaar, Jujutsu, Darcs, Fossil, Pijul), the project
+// itself or a folder above it up to the home. Only git is asked what it
+// tracks: in such a checkout the folder may be committed, patched, and is kept.
+bool isInsideOtherCheckout(const Path& project, const Path& homeFolder) {
+    static constexpr std::array<const char*, 7> stores = {".hg",    ".svn",      ".bzr",  ".jj",
+                                                          "_darcs", ".fslckout", ".pijul"};
+    const std::string& home = homeFolder.native();
+    for (Path dir = project; dir.native().size() >= home.size();) {
+        if (std::any_of(stores.begin(), stores.end(), [&](const char* store) { return hasEntry(dir, store); }))
+            return true;
+        const Path parent = dir.parent_path();
+        if (parent == dir) break;
+        dir = parent;
+    }
+    return false;
+}
+
 // Whether git tracks anything under the artifact's name. Any doubt (git
 // missing, failing or hanging) answers tracked, which keeps the folder.
 bool isTracked(const Path& artifact, const Path& project, const Path& home, const Git& git) {
@@ -106,6 +124,7 @@ bool isRemovable(const Path& artifact, const Path& project, const QDateTime& cut
         }
     }
     if (holdsRepository(artifact)) return false;
+    if (isInsideOtherCheckout(project, places.home)) return false;
     if (hasEntry(project, ".git") || isInsideGitRepo(project, places.home))
         return !isTracked(artifact, project, places.home, git);
     return true;

@@ -245,6 +245,20 @@ TEST_F(ProjectArtifactsTest, CheckoutsOfOtherVersionControlKeepTheArtifact) {
     EXPECT_FALSE(ProjectArtifacts::holdsRepository(plain));
 }
 
+// Only git can be asked what it tracks: a project in a checkout of another
+// tool (a committed, patched Pods folder under Mercurial) keeps its folders,
+// the checkout being the project or a folder above it.
+TEST_F(ProjectArtifactsTest, AProjectInAnotherToolsCheckoutKeepsItsFolders) {
+    const auto plain = artifact("Code/plain", "node_modules", "package.json");
+    artifact("Code/ios", "Pods", "Podfile");
+    tree->dir("Code/ios/.hg");
+    artifact("Code/work/svn/app", "node_modules", "package.json");
+    tree->dir("Code/work/svn/.svn");
+    artifact("Code/jj", "target", "Cargo.toml");
+    tree->dir("Code/jj/.jj");
+    EXPECT_EQ(findIn("Code"), Paths{plain});
+}
+
 TEST_F(ProjectArtifactsTest, ASharedFolderMountedInACodeFolderIsNotSearched) {
     const auto local = artifact("Code/app", "node_modules", "package.json");
     test::ScratchMount share(tree->dir("Code/share"));
