@@ -170,10 +170,11 @@ TEST_F(DevRemovalTest, ArtifactsGoOnlyWhileStillArtifactsOfAnIdleProject) {
     // search and stays: only what went counts, and the entry failed.
     const auto second = idleProject("Projects/second");
     tree->file("Projects/second/.venv/lib/big.bin", 1 << 20);
+    tree->file("Projects/second/.venv/pyvenv.cfg", 10);
     tree->text("Projects/second/requirements.txt", "x");
     tree->file("Projects/second/.venv/src/dep/.git/HEAD");
-    for (const char* part : {"/.venv/lib/big.bin", "/.venv/lib", "/.venv/src/dep/.git/HEAD", "/.venv/src/dep/.git",
-                             "/.venv/src/dep", "/.venv/src", "/.venv", "/requirements.txt", ""})
+    for (const char* part : {"/.venv/lib/big.bin", "/.venv/pyvenv.cfg", "/.venv/lib", "/.venv/src/dep/.git/HEAD",
+                             "/.venv/src/dep/.git", "/.venv/src/dep", "/.venv/src", "/.venv", "/requirements.txt", ""})
         ageDays("Projects/second" + std::string(part), 200);
     const int64_t modules = DiskScanner::size(second / "node_modules");
     ASSERT_GT(modules, 0);

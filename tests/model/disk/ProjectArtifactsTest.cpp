@@ -34,10 +34,15 @@ protected:
     }
 
     // An artifact folder with one file, both `days` old, and its marker beside it.
+    // A virtual environment comes with the pyvenv.cfg that made it.
     fs::path artifact(const std::string& folder, const std::string& name, const std::string& marker, double days = 8) {
         if (!marker.empty()) tree->file(folder + "/" + marker);
         tree->file(folder + "/" + name + "/content.bin", 100);
         tree->setAgeDays(folder + "/" + name + "/content.bin", days);
+        if (name == "venv" || name == ".venv") {
+            tree->file(folder + "/" + name + "/pyvenv.cfg", 10);
+            tree->setAgeDays(folder + "/" + name + "/pyvenv.cfg", days);
+        }
         tree->setAgeDays(folder + "/" + name, days);
         return home() / folder / name;
     }
@@ -243,6 +248,18 @@ TEST_F(ProjectArtifactsTest, CheckoutsOfOtherVersionControlKeepTheArtifact) {
     for (const char* store : {".hg", ".svn", ".bzr"})
         EXPECT_TRUE(ProjectArtifacts::holdsRepository(home() / (std::string("Code/deep") + store) / "venv")) << store;
     EXPECT_FALSE(ProjectArtifacts::holdsRepository(plain));
+}
+
+// A folder named venv beside setup.py without the pyvenv.cfg every virtual
+// environment holds is the project's own package, written by hand.
+TEST_F(ProjectArtifactsTest, AVenvFolderNoEnvironmentMadeIsTheProjectsOwn) {
+    const auto made = artifact("Code/app", ".venv", "pyproject.toml");
+    tree->file("Code/tool/setup.py");
+    tree->file("Code/tool/venv/__init__.py", 100);
+    tree->file("Code/tool/venv/core.py", 100);
+    for (const char* old : {"Code/tool/venv/__init__.py", "Code/tool/venv/core.py", "Code/tool/venv"})
+        tree->setAgeDays(old, 30);
+    EXPECT_EQ(findIn("Code"), Paths{made});
 }
 
 // Only git can be asked what it tracks: a project in a checkout of another

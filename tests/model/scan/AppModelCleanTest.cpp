@@ -384,8 +384,9 @@ TEST_F(AppModelCleanTest, ProjectArtifactsARunningProgramHoldsAreSpared) {
         const fs::path folder(project);
         tree->text(folder / "requirements.txt", "flask\n");
         tree->file(folder / ".venv/lib/python3.11/site-packages/flask/app.py", 1'200'000);
+        tree->text(folder / ".venv/pyvenv.cfg", "home = /usr/bin\n");
         for (const fs::path inner : {".venv/lib/python3.11/site-packages/flask", ".venv/lib/python3.11/site-packages",
-                                     ".venv/lib/python3.11", ".venv/lib", ".venv"})
+                                     ".venv/lib/python3.11", ".venv/lib", ".venv/pyvenv.cfg", ".venv"})
             tree->setAgeDays(folder / inner, 30);
     }
     const fs::path held = places().home / "Code/api/.venv/lib/python3.11/site-packages/flask/app.py";
