@@ -1,6 +1,7 @@
 #include "model/files/FileGroups.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -132,10 +133,20 @@ std::vector<DevGroup> groups(const std::vector<Found>& found, const QDateTime& n
     if (!places.downloads.empty()) home.downloadsPrefix = places.downloads.native() + "/";
 
     std::vector<DevGroup> result;
-    appendIfAny(result, kDuplicates, duplicateEntries(found, home));
-    appendIfAny(result, kInstallers, sizedEntries(found, home, "inst:", true, [&](const Found& file) {
-                    return isInstaller(file, home, now);
-                }));
+    std::vector<DevEntry> duplicates = duplicateEntries(found, home);
+    std::vector<DevEntry> installers =
+        sizedEntries(found, home, "inst:", true, [&](const Found& file) { return isInstaller(file, home, now); });
+    // The copy the duplicates keep is no safe pick as an old installer: with
+    // both groups' picks, every copy would go.
+    std::set<Path> keptCopies;
+    for (const DevEntry& entry : duplicates)
+        if (!entry.recommended)
+            if (const auto* file = std::get_if<DevEntry::TrashFile>(&entry.action)) keptCopies.insert(file->url);
+    for (DevEntry& entry : installers)
+        if (const auto* file = std::get_if<DevEntry::TrashFile>(&entry.action); file && keptCopies.count(file->url))
+            entry.recommended = false;
+    appendIfAny(result, kDuplicates, std::move(duplicates));
+    appendIfAny(result, kInstallers, std::move(installers));
     appendIfAny(result, kStale, sizedEntries(found, home, "old:", false, [&](const Found& file) {
                     return file.bytes >= kStaleFloor && ageSeconds(file, now) > double(kStaleAgeSeconds);
                 }));

@@ -196,6 +196,29 @@ TEST_F(FileGroupsTest, DuplicatesKeepTheEarliestAndNameIt) {
     }
 }
 
+// The copy the duplicates keep may be an old installer too: ticked there,
+// with the duplicates' own picks, no copy would stay.
+TEST_F(FileGroupsTest, TheCopyTheDuplicatesKeepIsNoPickAsAnInstaller) {
+    const auto kept = written("Downloads/setup.iso", kBig, 1);
+    const auto copy = places().desktop / "setup.iso";
+    std::filesystem::copy_file(kept, copy);
+    const auto other = written("Downloads/tool.zip", kBig + 4096, 1);
+    Found first = found(kept, test::FileTree::allocated(kept), 60);
+    first.created = now.addDays(-60);
+    Found second = found(copy, test::FileTree::allocated(copy), 1);
+    second.created = now.addDays(-1);
+    const auto groups = groupsOf({first, second, found(other, test::FileTree::allocated(other), 60)});
+    const DevGroup* dups = group(groups, "dups");
+    const DevGroup* installers = group(groups, "installers");
+    ASSERT_TRUE(dups && installers);
+    ASSERT_EQ(titles(installers), (std::vector<QString>{"tool.zip", "setup.iso"}));
+    EXPECT_TRUE(installers->entries[0].recommended);
+    EXPECT_FALSE(installers->entries[1].recommended);  // the copy kept
+    ASSERT_EQ(dups->entries.size(), 2u);
+    EXPECT_FALSE(dups->entries[0].recommended);
+    EXPECT_TRUE(dups->entries[1].recommended);
+}
+
 // A file with a second name (a download a torrent client linked into
 // another folder) frees nothing while one name stays: the selection, the
 // panel's figure and the removal count it only once every name goes.
