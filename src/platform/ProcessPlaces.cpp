@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t kCommandLineLimit = std::size_t(1) << 20;
 // A program mapping more than this (thousands of libraries) is read without its maps.
 constexpr std::size_t kMapsLimit = std::size_t(32) << 20;
+constexpr std::size_t kEnvironLimit = std::size_t(1) << 20;
 // A program holding more descriptors than this is read without its open files.
 constexpr std::size_t kDescriptorLimit = 65'536;
 
@@ -97,6 +98,13 @@ std::vector<Path> placesInUse(const ProcFolder& proc) {
         }
         if (readSmallFile(folder / "maps", kMapsLimit, text))
             for (Path& file : mappedFiles(text)) places.push_back(std::move(file));
+        // A program started in an activated environment runs as the system's
+        // interpreter, its pure modules read and closed: only its
+        // environment tells that it runs from there.
+        if (readSmallFile(folder / "environ", kEnvironLimit, text))
+            for (const char* key : {"VIRTUAL_ENV", "CONDA_PREFIX"})
+                if (const auto prefix = environmentValue(text, key); prefix && prefix->starts_with('/'))
+                    places.push_back(Path(*prefix).lexically_normal());
         // Files read and written through descriptors: an emulator's or a
         // virtual machine's disks, a database, a log being written.
         if (const auto descriptors = listNames(folder / "fd"); descriptors && descriptors->size() <= kDescriptorLimit)

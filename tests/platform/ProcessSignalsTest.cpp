@@ -135,6 +135,11 @@ TEST_F(ProcessPlacesTest, EveryPlaceAProcessHoldsOnTo) {
     proc.symlink(home() / ".android/avd/Pixel.avd/userdata-qemu.img", "4244/fd/12");
     proc.symlink(home() / "Android/Sdk/system-images/x86_64/system.img (deleted)", "4244/fd/13");
     proc.symlink("socket:[73125]", "4244/fd/3");
+    // A service started as plain "python app.py" in an activated environment.
+    proc.text("4245/stat", "4245 (python) S 1 4245 4245 0 -1 4194560 0 0 0 0 0 0 0 0 20 0 1 0 8000 1 2 3\n");
+    proc.symlink("/usr/bin/python3.11", "4245/exe");
+    proc.text("4245/cmdline", "python\0app.py\0"s);
+    proc.text("4245/environ", "PATH=/usr/bin\0VIRTUAL_ENV="s + (home() / "api/.venv").native() + "\0"s);
 
     const auto places = platform::placesInUse(platform::ProcFolder(proc.root()));
     for (const platform::Path& expected :
@@ -146,6 +151,7 @@ TEST_F(ProcessPlacesTest, EveryPlaceAProcessHoldsOnTo) {
     EXPECT_TRUE(platform::anyLiesIn(places, home() / ".android/avd/Pixel.avd"));
     EXPECT_TRUE(platform::anyLiesIn(places, home() / "bot/.venv"));
     EXPECT_TRUE(platform::anyLiesIn(places, home() / "real"));
+    EXPECT_TRUE(platform::anyLiesIn(places, home() / "api/.venv"));
     EXPECT_FALSE(platform::anyLiesIn(places, home() / "other"));
 }
 
