@@ -44,12 +44,12 @@ bool guardedByRunningApp(const CleanSpec& rule, const std::set<std::string>& run
                        [&](const std::string& id) { return running.count(lowered(id).toStdString()) > 0; });
 }
 
-// Keeps the project artifacts in which a running program holds something (a
-// server started from a .venv, a tool run out of node_modules): removed, they
-// would pull its files out from under it. Each one kept counts as an item
-// that did not go. `inUse` is read at the first artifact met.
-void spareArtifactsInUse(std::vector<DiskScanner::TargetGroup>& groups, const ModelEnvironment& environment,
-                         std::optional<std::vector<std::filesystem::path>>& inUse, int& stayed) {
+// Keeps the targets in which a running program holds something (a server
+// started from a project's .venv, a tool run out of node_modules or a
+// tool cache): removed, they would pull its files out from under it. Each
+// one kept counts in `stayed`. `inUse` is read at the first target met.
+void spareWhatProgramsHold(std::vector<DiskScanner::TargetGroup>& groups, const ModelEnvironment& environment,
+                           std::optional<std::vector<std::filesystem::path>>& inUse, int& stayed) {
     if (!environment.placesInUse) return;
     for (DiskScanner::TargetGroup& group : groups) {
         if (group.paths.empty()) continue;
@@ -159,8 +159,15 @@ QCoro::Task<CleanRun::Result> CleanRun::cleanItems(std::vector<CleanItem> items,
                 for (DiskScanner::TargetGroup& group : groups)
                     std::erase_if(group.paths, [&](const std::filesystem::path& path) { return !listed.count(path); });
             }
-            if (rule.source == CleanSpec::Source::projectArtifacts)
-                spareArtifactsInUse(groups, environment, inUse, result.failed);
+            if (rule.source == CleanSpec::Source::projectArtifacts) {
+                spareWhatProgramsHold(groups, environment, inUse, result.failed);
+            } else if (!onlyListed) {
+                // Unattended, nobody chose to clean under a running program,
+                // whatever the rule: what one holds waits, untold, for a
+                // pass that finds it free.
+                int waiting = 0;
+                spareWhatProgramsHold(groups, environment, inUse, waiting);
+            }
             int64_t& ruleFreed = result.freedByRule[rule.id];
             const std::optional<DiskScanner::ListedEntries>& entries = items[position].entries;
             for (const DiskScanner::TargetGroup& group : groups) {

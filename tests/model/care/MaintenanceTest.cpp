@@ -328,6 +328,27 @@ TEST_F(AutoCleanTest, ARuleThatFreedNothingIsNotNamed) {
     EXPECT_EQ(care->lastAutoClean()->names, QStringList{name("npm")});
 }
 
+// Unattended, a cache a running program holds (a tool run out of it) waits
+// for a pass that finds it free, whatever its rule's own guards.
+TEST_F(AutoCleanTest, WhatARunningProgramHoldsWaitsForTheNextPass) {
+    const fs::path held = home() / ".npm/_cacache/index/blob";
+    std::vector<fs::path> inUse{held};
+    environment.placesInUse = [&inUse] { return inUse; };
+    care.reset();
+    model = makeModel();
+    care = makeCare();
+    setRules({{"npm", true, 0.001}, {"yarn", true, 0.001}});
+    runRules();
+    EXPECT_TRUE(exists(".npm/_cacache/index/blob"));
+    EXPECT_FALSE(exists("Library/Caches/Yarn/v6/pkg.tgz"));
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].body, name("yarn"));
+
+    inUse.clear();
+    runRules();
+    EXPECT_FALSE(exists(".npm/_cacache/index/blob"));
+}
+
 TEST_F(AutoCleanTest, ItemsThatWouldNotGoAreToldInTheNotification) {
     if (!test::permissionsEnforced()) GTEST_SKIP() << "permissions are not enforced";
     // Yarn's cache folder holds a file that cannot be deleted.
