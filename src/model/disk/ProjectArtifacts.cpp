@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <initializer_list>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -58,29 +59,11 @@ bool isRealDirectory(const Path& path) {
     return info && info->kind == platform::EntryKind::folder && !platform::isPackageName(path.filename().native());
 }
 
-bool isInsideGitRepo(const Path& path, const Path& homeFolder) {
-    const std::string& home = homeFolder.native();
-    Path dir = path.parent_path();
-    // The home folder itself included: a repository of one's settings there
-    // may track files anywhere below.
-    while (dir.native().size() >= home.size()) {
-        // Any ".git" entry counts, even a link that leads nowhere: then git
-        // is asked, fails, and the folder is kept.
-        if (hasEntry(dir, ".git")) return true;
-        const Path parent = dir.parent_path();
-        if (parent == dir) break;
-        dir = parent;
-    }
-    return false;
-}
-
-// Whether the project lies in a checkout of version control other than git
-// (Mercurial, Subversion, Bazaar, Jujutsu, Darcs, Fossil, Pijul), the project
-// itself or a folder above it up to the home. Only git is asked what it
-// tracks: in such a checkout the folder may be committed, patched, and is kept.
-bool isInsideOtherCheckout(const Path& project, const Path& homeFolder) {
-    static constexpr std::array<const char*, 7> stores = {".hg",    ".svn",      ".bzr",  ".jj",
-                                                          "_darcs", ".fslckout", ".pijul"};
+// Whether the project, or a folder above it up to the home itself, holds one
+// of `stores`. The home counts: a repository of one's settings there may
+// track files anywhere below. Any entry counts, even a link that leads
+// nowhere (git is then asked, fails, and the folder is kept).
+bool checkedOutBy(const Path& project, const Path& homeFolder, std::initializer_list<const char*> stores) {
     const std::string& home = homeFolder.native();
     for (Path dir = project; dir.native().size() >= home.size();) {
         if (std::any_of(stores.begin(), stores.end(), [&](const char* store) { return hasEntry(dir, store); }))
@@ -131,9 +114,12 @@ bool isRemovable(const Path& artifact, const Path& project, const QDateTime& cut
         }
     }
     if (holdsRepository(artifact)) return false;
-    if (isInsideOtherCheckout(project, places.home)) return false;
-    if (hasEntry(project, ".git") || isInsideGitRepo(project, places.home))
-        return !isTracked(artifact, project, places.home, git);
+    // Only git can be asked what it tracks: in a checkout of Mercurial,
+    // Subversion, Bazaar, Jujutsu, Darcs, Fossil or Pijul the folder may be
+    // committed, patched, and is kept.
+    if (checkedOutBy(project, places.home, {".hg", ".svn", ".bzr", ".jj", "_darcs", ".fslckout", ".pijul"}))
+        return false;
+    if (checkedOutBy(project, places.home, {".git"})) return !isTracked(artifact, project, places.home, git);
     return true;
 }
 

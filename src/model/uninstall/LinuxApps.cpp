@@ -136,11 +136,12 @@ private:
         for (const UserEntry* user : launchers) {
             for (const Path& program : {user->program, user->tryExec})
                 if (!program.empty() && fits(QFile::decodeName(program.stem().c_str()))) return true;
-            QStringList words = user->id.split(separators, Qt::SkipEmptyParts);
-            words += fromBytes(user->entry.value("Name")).split(separators, Qt::SkipEmptyParts);
-            words += fromBytes(user->entry.value("StartupWMClass")).split(separators, Qt::SkipEmptyParts);
-            words << user->id << fromBytes(user->entry.value("Name")) << fromBytes(user->entry.value("StartupWMClass"));
-            if (std::any_of(words.begin(), words.end(), fits)) return true;
+            // Each of its names whole, and each word of them.
+            for (const QString& text :
+                 {user->id, fromBytes(user->entry.value("Name")), fromBytes(user->entry.value("StartupWMClass"))}) {
+                const QStringList words = text.split(separators, Qt::SkipEmptyParts);
+                if (fits(text) || std::any_of(words.begin(), words.end(), fits)) return true;
+            }
         }
         return false;
     }
