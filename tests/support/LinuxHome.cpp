@@ -93,28 +93,23 @@ platform::Places LinuxHome::build(FileTree& t, const platform::Places& before) {
     // The user's folders.
     t.file("图片/trip.jpg", kSmall);
     t.file("视频/clip.mp4", kSmall);
-    t.file("下载/tool.deb", kSmall);
-    t.setAgeDays("下载/tool.deb", 20);
-    t.file("下载/tool2.rpm", kSmall);
-    t.setAgeDays("下载/tool2.rpm", 20);
+    // A file `days` old; for one inside a folder, the folder is that old.
+    auto aged = [&t](const std::string& file, double days, const std::string& dated = {}) {
+        t.file(file, kSmall);
+        t.setAgeDays(dated.empty() ? file : dated, days);
+    };
+    aged("下载/tool.deb", 20);
+    aged("下载/tool2.rpm", 20);
     t.file("下载/fresh.deb", kSmall);
-    t.file("下载/App.AppImage", kSmall);
-    t.setAgeDays("下载/App.AppImage", 20);
-    t.file("下载/movie.mkv.part", kSmall);
-    t.setAgeDays("下载/movie.mkv.part", 2);
-    t.file("下载/page.crdownload", kSmall);
-    t.setAgeDays("下载/page.crdownload", 2);
+    aged("下载/App.AppImage", 20);
+    aged("下载/movie.mkv.part", 2);
+    aged("下载/page.crdownload", 2);
     // Folders named like them are the user's own: an album, an unpacked package.
-    t.file("下载/Holiday photos.part/day1/IMG_0001.jpg", kSmall);
-    t.setAgeDays("下载/Holiday photos.part", 3);
-    t.file("下载/unpacked.deb/control", kSmall);
-    t.setAgeDays("下载/unpacked.deb", 20);
-    t.file("Downloads/Album.part/a.jpg", kSmall);
-    t.setAgeDays("Downloads/Album.part", 3);
-    t.file("Downloads/site.download/page.html", kSmall);
-    t.setAgeDays("Downloads/site.download", 3);
-    t.file("Downloads/song.mp3.part", kSmall);
-    t.setAgeDays("Downloads/song.mp3.part", 2);
+    aged("下载/Holiday photos.part/day1/IMG_0001.jpg", 3, "下载/Holiday photos.part");
+    aged("下载/unpacked.deb/control", 20, "下载/unpacked.deb");
+    aged("Downloads/Album.part/a.jpg", 3, "Downloads/Album.part");
+    aged("Downloads/site.download/page.html", 3, "Downloads/site.download");
+    aged("Downloads/song.mp3.part", 2);
     // The Trash: two pairs, an orphan description and the size cache.
     t.file(".local/share/Trash/files/old.zip", kSmall);
     t.text(".local/share/Trash/info/old.zip.trashinfo", "[Trash Info]\nPath=/x/old.zip\n");
