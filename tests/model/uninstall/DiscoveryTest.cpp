@@ -25,6 +25,13 @@ protected:
         for (const InstalledApp& app : Uninstaller::listApps(where_)) paths.push_back(app.url.native());
         return paths;
     }
+    // Where the applications lie, in order of their paths.
+    static std::vector<std::string> sortedUrls(const std::vector<InstalledApp>& apps) {
+        std::vector<std::string> urls;
+        for (const InstalledApp& app : apps) urls.push_back(app.url.native());
+        std::sort(urls.begin(), urls.end());
+        return urls;
+    }
     const InstalledApp* find(const std::vector<InstalledApp>& apps, const fs::path& url) const {
         const auto it = std::find_if(apps.begin(), apps.end(), [&](const InstalledApp& a) { return a.url == url; });
         return it == apps.end() ? nullptr : &*it;
@@ -102,12 +109,9 @@ TEST_F(DiscoveryTest, AppImagesAndUnpackedFoldersAUserInstalled) {
     test::desktopEntry(places(), "org.example.Gone", "Hidden=true\nExec=" + hidden.native() + "\n");
 
     const auto apps = Uninstaller::listApps(where_);
-    std::vector<std::string> urls;
-    for (const InstalledApp& app : apps) urls.push_back(app.url.native());
     std::vector<std::string> expected{bare, editor, grouped, home() / "Applications/Unpacked", cli, hidden};
-    std::sort(urls.begin(), urls.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(urls, expected);
+    EXPECT_EQ(sortedUrls(apps), expected);
 
     const InstalledApp* plain = find(apps, bare);
     EXPECT_EQ(plain->kind, AppKind::appImage);
@@ -148,13 +152,10 @@ TEST_F(DiscoveryTest, AFolderOfUnpackedAppsListsEachOnItsOwn) {
     test::desktopEntry(places(), "suite-tool", "Name=Suite Tool\nExec=" + tool.native() + "\n");
 
     const auto apps = Uninstaller::listApps(where_);
-    std::vector<std::string> urls;
-    for (const InstalledApp& app : apps) urls.push_back(app.url.native());
-    std::sort(urls.begin(), urls.end());
     const std::vector<std::string> expected{home() / "Applications/JetBrains/idea",
                                             home() / "Applications/JetBrains/pycharm", home() / "Applications/Office",
                                             home() / "Applications/Suite"};
-    EXPECT_EQ(urls, expected);
+    EXPECT_EQ(sortedUrls(apps), expected);
     EXPECT_EQ(find(apps, home() / "Applications/JetBrains/idea")->name, "IntelliJ IDEA");
     EXPECT_EQ(find(apps, home() / "Applications/JetBrains/pycharm")->desktop.program, pycharm);
 }
@@ -183,13 +184,10 @@ TEST_F(DiscoveryTest, OneLaunchedAppBesideAnotherInItsFolderIsListedAlone) {
     tree.file("Applications/Tools/readme.txt", 10);
 
     const auto apps = Uninstaller::listApps(where_);
-    std::vector<std::string> urls;
-    for (const InstalledApp& app : apps) urls.push_back(app.url.native());
-    std::sort(urls.begin(), urls.end());
     const std::vector<std::string> expected{home() / "Applications/Games/factorio",
                                             home() / "Applications/IDEs/idea-2024", home() / "Applications/Solo",
                                             home() / "Applications/Tools"};
-    EXPECT_EQ(urls, expected);
+    EXPECT_EQ(sortedUrls(apps), expected);
     EXPECT_EQ(find(apps, home() / "Applications/Games/factorio")->name, "Factorio");
     EXPECT_TRUE(Uninstaller::isInAppRoot(home() / "Applications/Games/factorio", where_));
 }
