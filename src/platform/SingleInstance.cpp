@@ -6,7 +6,9 @@
 #include <cerrno>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -22,6 +24,9 @@ constexpr const char* kSocketName = "instance.socket";
 constexpr QByteArrayView kRaise = "raise\n";
 // sockaddr_un holds at most 108 bytes of path.
 constexpr std::size_t kSocketPathMax = 100;
+// Qt writes a new lock's lines right after making the file; one still
+// without them this long after its last change never will get them.
+constexpr qint64 kUnwrittenLockMs = 10'000;
 
 // Whether the lock file names a process of this machine that no longer runs.
 bool holderIsGone(const QLockFile& lock) {
@@ -29,6 +34,21 @@ bool holderIsGone(const QLockFile& lock) {
     QString host, application;
     if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0 || host != QSysInfo::machineHostName()) return false;
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Whether the lock file names no holder at all (empty or cut short: the
+// process that made it died before it wrote its lines) and has stayed so
+// past the moment a starting instance needs to write them. Qt never counts
+// such a file as stale without an age limit, and ours has none: it would
+// keep every launch out for good.
+bool holderIsUnknown(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application)) return false;
+    const QFileInfo file(lock.fileName());
+    if (!file.exists()) return false;
+    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
+    return age > kUnwrittenLockMs || age < -kUnwrittenLockMs;
 }
 
 }  // namespace
@@ -59,8 +79,8 @@ SingleInstance::Claim SingleInstance::claim(int waitMs) {
     // its own beside it; on a full disk it cannot, and such a lock would keep
     // every launch out until there is room again. Removing it takes the
     // file's own lock, which a living holder keeps.
-    if (lock_->error() == QLockFile::LockFailedError && holderIsGone(*lock_) && lock_->removeStaleLockFile() &&
-        lock_->tryLock(0))
+    if (lock_->error() == QLockFile::LockFailedError && (holderIsGone(*lock_) || holderIsUnknown(*lock_)) &&
+        lock_->removeStaleLockFile() && lock_->tryLock(0))
         return Claim::claimed;
     // Only a lock another process holds means another instance; a lock file
     // that could not be written (the disk is full) means nothing of the kind.

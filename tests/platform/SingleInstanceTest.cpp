@@ -126,3 +126,32 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeMadeIsNotAnotherInstance) {
     std::ofstream(data()) << "not a folder";
     EXPECT_EQ(SingleInstance(data()).claim(0), Claim::unavailable);
 }
+
+// A lock file that names no holder (its instance died before writing it, or
+// it was cut short) must not keep every later launch out.
+TEST_F(SingleInstanceTest, ALockFileThatNamesNoHolderIsTakenOverUnlessItIsHeld) {
+    // Taken over once it has stayed so for a while; until then its writer
+    // may still be at it.
+    std::filesystem::create_directories(data());
+    const std::filesystem::path lockFile = data() / "instance.lock";
+    const auto setAgo = [&](std::chrono::seconds ago) {
+        std::filesystem::last_write_time(lockFile, std::filesystem::file_time_type::clock::now() - ago);
+    };
+    for (const char* content : {"", "garbage\n", "\n\n\n"}) {
+        std::ofstream(lockFile, std::ios::binary | std::ios::trunc) << content;
+        EXPECT_EQ(SingleInstance(data()).claim(0), Claim::taken) << '"' << content << '"';
+        setAgo(std::chrono::seconds(60));
+        SingleInstance next(data());
+        EXPECT_EQ(next.claim(0), Claim::claimed) << '"' << content << '"';
+        next.release();
+    }
+    // A living holder keeps its lock whatever its file says.
+    {
+        SingleInstance holder(data());
+        ASSERT_EQ(holder.claim(0), Claim::claimed);
+        std::ofstream(lockFile, std::ios::binary | std::ios::trunc).flush();
+        setAgo(std::chrono::seconds(60));
+        EXPECT_EQ(SingleInstance(data()).claim(0), Claim::taken);
+        EXPECT_TRUE(std::filesystem::exists(lockFile));
+    }
+}
