@@ -237,7 +237,9 @@ QCoro::Task<> Maintenance::alertMemory(QDateTime now) {
     QFuture<MemoryBreakdown> reading = QtConcurrent::run(workPool(), memoryRead);
     const MemoryBreakdown memory = co_await reading;
     if (!self) co_return;
-    if (memory.pressure < kCriticalPressure) co_return;
+    // The read may have waited behind a scan's work for minutes: an alert the
+    // user switched off meanwhile stays silent.
+    if (!settings_.memoryAlert || memory.pressure < kCriticalPressure) co_return;
     if (alertMustWait(lastMemoryAlert_, now, kMemorySpacingSeconds)) co_return;
     lastMemoryAlert_ = now;
     notify(sorbeta::tr("内存很紧张"), sorbeta::tr("关掉几个不用的应用，或者在冰沙里释放内存。"));

@@ -51,6 +51,7 @@ protected:
         };
         env.memory = [this] {
             ++memoryReads;
+            if (whileMemoryIsRead) whileMemoryIsRead();
             return memory;
         };
         env.notify = [this](const QString& title, const QString& body) { posted.push_back({title, body}); };
@@ -113,6 +114,8 @@ protected:
     DiskScanner::Volume volume{1000 * GB, 500 * GB};
     MemoryBreakdown memory;
     int volumeReads = 0, memoryReads = 0;
+    // Runs on the worker that reads the memory figures.
+    std::function<void()> whileMemoryIsRead;
     std::vector<Posted> posted;
     std::vector<seconds> delays;
     std::function<void()> pendingWake;
@@ -198,6 +201,28 @@ TEST_F(MaintenanceTest, MemoryAlertOnlyAtCriticalPressureAndSpacedTwoHours) {
     tick();
     EXPECT_EQ(posted.size(), 2u);
     expectSpacingFromACorrection(30, 7'200);
+}
+
+TEST_F(MaintenanceTest, AMemoryAlertSwitchedOffWhileTheFiguresAreReadStaysSilent) {
+    CareSettings settings = care->settings();
+    settings.memoryAlert = true;
+    care->setSettings(settings);
+    memory.pressure = 4;
+    // The user switches the alert off while the figures are being read.
+    whileMemoryIsRead = [this] {
+        QMetaObject::invokeMethod(
+            care.get(),
+            [this] {
+                CareSettings off = care->settings();
+                off.memoryAlert = false;
+                care->setSettings(off);
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    tick();
+    EXPECT_EQ(memoryReads, 1);
+    EXPECT_FALSE(care->settings().memoryAlert);
+    EXPECT_TRUE(posted.empty());
 }
 
 TEST_F(MaintenanceTest, SettingsAreSavedOnlyWhenTheyChange) {
