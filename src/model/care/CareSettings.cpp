@@ -110,9 +110,12 @@ CareSettings CareSettings::load(const platform::Defaults& defaults) {
     std::optional<CareSettings> settings = decoded(stored.toByteArray());
     if (!settings) return CareSettings{};
 
-    // Default rules the stored list lacks come last, switched off.
+    // A rule named twice (only an edit by hand does that) counts once, as
+    // the first, which is the one upkeep runs by: a later copy would show as
+    // a row of its own and count as switched on while it never runs.
     std::set<std::string> present;
-    for (const AutoRule& rule : settings->rules) present.insert(rule.itemID);
+    std::erase_if(settings->rules, [&](const AutoRule& rule) { return !present.insert(rule.itemID).second; });
+    // Default rules the stored list lacks come last, switched off.
     for (const AutoRule& rule : defaultRules())
         if (!present.count(rule.itemID)) settings->rules.push_back(rule);
     // Only safe catalog rules may ever be cleaned without asking.

@@ -42,9 +42,10 @@ struct CareSettings {
     static const std::vector<AutoRule>& defaultRules();
 
     // The stored settings: fresh ones when nothing readable is stored; a
-    // readable value gets the default rules it lacks appended and loses the
-    // rules that name no safe catalog row, and its low-space threshold is
-    // kept inside the range the alert page offers. Writes nothing.
+    // readable value keeps only the first of a rule named twice, gets the
+    // default rules it lacks appended and loses the rules that name no safe
+    // catalog row, and its low-space threshold is kept inside the range the
+    // alert page offers. Writes nothing.
     static CareSettings load(const platform::Defaults& defaults);
     // Stores the settings; one that cannot be written as JSON (a threshold
     // that is not a finite number) leaves the stored value as it was.

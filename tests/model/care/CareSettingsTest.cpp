@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -127,6 +128,19 @@ TEST_F(CareSettingsTest, StoredRulesComeFirstThenMissingDefaultsAndOnlySafeRowsS
 
     store(storedObject(QJsonArray{}));
     EXPECT_EQ(load().rules, CareSettings::defaultRules());
+}
+
+TEST_F(CareSettingsTest, ARuleNamedTwiceCountsOnceAsTheFirst) {
+    // Upkeep runs by the first: the copy switched on must not be listed nor
+    // counted as a rule that runs.
+    store(storedObject(
+        QJsonArray{rule("npm", false, 5), rule("logs", true, 4), rule("npm", true, 1), rule("logs", false, 9)}));
+    const CareSettings settings = load();
+    ASSERT_EQ(settings.rules.size(), CareSettings::defaultRules().size());
+    EXPECT_EQ(settings.rules[0], (AutoRule{"npm", false, 5}));
+    EXPECT_EQ(settings.rules[1], (AutoRule{"logs", true, 4}));
+    EXPECT_EQ(std::count_if(settings.rules.begin(), settings.rules.end(), [](const AutoRule& r) { return r.enabled; }),
+              1);
 }
 
 TEST_F(CareSettingsTest, AHandEditedLowSpaceThresholdIsKeptInsideTheSlidersRange) {
