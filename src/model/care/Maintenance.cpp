@@ -316,7 +316,9 @@ QCoro::Task<> Maintenance::runRules() {
 QCoro::Task<> Maintenance::recordDailySnapshot(QDateTime now) {
     QPointer<AppModel> model = model_;
     if (!settings_.dailySnapshot || !environment_.historyVisible || !model || !history_) co_return;
-    if (!model->phase().isIdle()) co_return;
+    // A scan under an open question would leave the model busy when the
+    // answer comes, as a clean would: the day's snapshot waits too.
+    if (!model->phase().isIdle() || userIsAsked()) co_return;
     const std::vector<DiskSnapshot>& snapshots = history_->snapshots();
     const QTimeZone zone = history_->zone();
     // Any snapshot of today, not only the latest: after the clock was set

@@ -497,5 +497,23 @@ TEST_F(AutoCleanTest, DailySnapshotOnlyWhereTheHistoryPageIsOffered) {
     EXPECT_EQ(scans.count(), 0);
 }
 
+TEST_F(AutoCleanTest, TheDaysSnapshotWaitsWhileTheUserIsBeingAsked) {
+    // A scan under the confirmation of a clean would make the answered clean
+    // find the model busy and drop it.
+    care = makeCare(/*historyVisible=*/true);
+    CandyDialog dialog;
+    dialog.title = QStringLiteral("清理这些？");
+    dialog.choices = {{QStringLiteral("清理"), Flavor::strawberry, true, false},
+                      {QStringLiteral("再想想"), Flavor::cloud, false, true}};
+    dialogs.confirm(dialog, [] {});
+    tick();
+    EXPECT_FALSE(model->hasScanned());
+    EXPECT_TRUE(model->phase().isIdle());
+
+    dialogs.choose(1);
+    tick();
+    EXPECT_TRUE(model->hasScanned());
+}
+
 }  // namespace
 }  // namespace sorbeta
