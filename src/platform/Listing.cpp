@@ -92,7 +92,10 @@ std::string lowercased(const std::string& text) {
     bool ascii = true;
     for (const unsigned char c : text) ascii = ascii && c < 0x80;
     if (!ascii) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        // A leading byte order mark is part of the name: skipping it would
+        // make "\uFEFFfoo" compare equal to "foo".
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
         const QString decoded = decoder(QByteArrayView(text.data(), qsizetype(text.size())));
         if (!decoder.hasError()) return decoded.toLower().toStdString();
     }

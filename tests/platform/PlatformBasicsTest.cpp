@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "platform/Defaults.h"
 #include "platform/FileOps.h"
+#include "platform/Listing.h"
 #include "platform/Places.h"
 #include "platform/RevealFiles.h"
 
@@ -96,4 +97,14 @@ TEST(FileUris, KeepTheBytesOfANameThatIsNotUtf8) {
     // Opening the folder: the same bytes, not a replacement character.
     EXPECT_EQ(platform::fileUrl("/h/caf\xe9").toEncoded(), QByteArray("file:///h/caf%E9"));
     EXPECT_EQ(platform::fileUrl("/h/caf\xc3\xa9").toLocalFile(), QString::fromUtf8("/h/caf\xc3\xa9"));
+}
+
+// Names are compared in lower case: a name is never taken for another that
+// only looks the same once decoded.
+TEST(NameComparison, LowerCaseKeepsEveryCharacterOfAName) {
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(platform::lowercased(bom + "Slack"), bom + "slack");
+    EXPECT_NE(platform::lowercased(bom + "com.Slack.Slack"), platform::lowercased("com.slack.Slack"));
+    EXPECT_EQ(platform::lowercased("Caf\xC3\x89"), "caf\xC3\xA9");
+    EXPECT_EQ(platform::lowercased("BAD\xFF\xFE"), "bad\xFF\xFE");
 }
