@@ -175,7 +175,13 @@ std::string candidateName(const std::string& name, int attempt, std::size_t maxB
         stem = name.substr(0, dot);
         extension = name.substr(dot);
     }
-    const std::string suffix = " " + std::to_string(attempt) + extension;
+    std::string suffix = " " + std::to_string(attempt) + extension;
+    if (suffix.size() >= maxBytes) {
+        // What follows an early dot ("Dr. …") is no extension to keep: it
+        // would leave the number no room, and the name would not fit.
+        stem = name;
+        suffix = " " + std::to_string(attempt);
+    }
     return fitName("", stem, maxBytes > suffix.size() ? maxBytes - suffix.size() : 0) + suffix;
 }
 

@@ -84,6 +84,20 @@ TEST_F(TrashTest, ClashingNamesGetTheirOwnNameAndInfoFile) {
     EXPECT_TRUE(present(trash() / "info" / (item.path.filename().native() + ".trashinfo")));
 }
 
+TEST_F(TrashTest, ALongNameWithAnEarlyDotStillGetsANameOfItsOwn) {
+    // "Dr. ..." : the dot starts no extension worth keeping.
+    const std::string longName = "Dr." + std::string(250, 'n');
+    test::FileTree tree(home());
+    tree.text("a/" + longName, "first");
+    tree.text("b/" + longName, "second");
+    const auto first = moved(home() / "a" / longName);
+    const auto second = moved(home() / "b" / longName);
+    EXPECT_NE(first.path, second.path);
+    EXPECT_EQ(contents(second.path), "second");
+    EXPECT_LE(second.path.filename().native().size() + 10, 255u);
+    EXPECT_TRUE(present(trash() / "info" / (second.path.filename().native() + ".trashinfo")));
+}
+
 TEST_F(TrashTest, RefusesWhatCannotOrMayNotMove) {
     test::FileTree tree(home());
     tree.text("a/file", "x");
