@@ -1,10 +1,8 @@
 #include "model/history/History.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <climits>
 #include <system_error>
@@ -228,9 +226,9 @@ std::vector<DiskSnapshot> HistoryStore::record(const DiskSnapshot& snapshot, con
         list.erase(list.begin(), list.begin() + std::ptrdiff_t(drop));
         text = HistoryFile::encode(list);
     }
-    QSaveFile file(QFile::decodeName(url.c_str()));
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()))
-        file.commit();
+    // By the path's own bytes: a folder whose name is not UTF-8 would be
+    // another folder once its name went through text.
+    platform::writeFileAtomically(url, text);
     return list;
 }
 

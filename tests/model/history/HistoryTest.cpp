@@ -260,6 +260,17 @@ TEST_F(HistoryTest, TenThousandElementsAndOddNamesRoundTrip) {
     EXPECT_TRUE(asideFiles(store().url.parent_path()).empty());
 }
 
+// A data folder whose name is not UTF-8 ("données" written in Latin-1) is
+// written to and read from by its own bytes, never by a name that only
+// reads the same.
+TEST_F(HistoryTest, ADataFolderWhoseNameIsNotUtf8KeepsItsHistory) {
+    const HistoryStore odd{home() / "donn\xe9\x65s" / "history.json"};
+    odd.record(snapshot("2024-03-01T10:00:00Z"), shanghai);
+    odd.record(snapshot("2024-03-02T10:00:00Z"), shanghai);
+    EXPECT_EQ(odd.load().size(), 2u);
+    EXPECT_FALSE(fs::exists(home() / "donn\xef\xbf\xbd\x65s"));
+}
+
 // A history whose folders list grows (many large items at the top of the
 // category folders) must never outgrow what the reader accepts: that file
 // would be set aside whole on the next scan, every day with it.
