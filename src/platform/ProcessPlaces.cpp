@@ -56,7 +56,15 @@ std::vector<Path> mappedFiles(std::string_view maps) {
         const std::size_t start = rest.find_first_not_of(' ');
         if (start == std::string_view::npos || rest[start] != '/') continue;
         const std::string_view name = rest.substr(start);
-        if (seen.insert(name).second) files.push_back(withoutDeletedMark(std::string(name)));
+        if (!seen.insert(name).second) continue;
+        const Path file = withoutDeletedMark(std::string(name));
+        files.push_back(file);
+        // The kernel writes a newline in the name as "\012" and leaves a
+        // backslash as it is: the name may hold either, so both are places.
+        std::string unescaped = file.native();
+        for (std::size_t at = unescaped.find("\\012"); at != std::string::npos; at = unescaped.find("\\012", at + 1))
+            unescaped.replace(at, 4, "\n");
+        if (unescaped != file.native()) files.push_back(Path(std::move(unescaped)));
     }
     return files;
 }

@@ -13,7 +13,9 @@
 namespace sorbeta::platform {
 
 // The files a maps file names, each once, in order, without the mark the
-// kernel adds to a deleted one; anonymous and special mappings name none.
+// kernel adds to a deleted one; anonymous and special mappings name none. A
+// name with "\012" in it (how the kernel writes a newline) comes as written
+// and again with newlines in their place.
 std::vector<Path> mappedFiles(std::string_view maps);
 
 // The arguments of a command line (NUL-separated, as /proc gives it) that

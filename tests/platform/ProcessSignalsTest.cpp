@@ -89,6 +89,14 @@ TEST(ProcessTextTest, MappedFilesAndCommandLinePaths) {
                                      "/home/u/p/with space/lib.so"}));
     EXPECT_TRUE(platform::mappedFiles("").empty());
 
+    // The kernel writes a newline in a mapped file's name as "\012": a native
+    // module loaded from a project whose folder name holds one is still
+    // found in that folder (a literal backslash sequence stays possible too).
+    const std::string odd = "7f00-7f10 r-xp 00001000 08:02 77 /home/u/my\\012app/node_modules/x.node\n";
+    const std::vector<platform::Path> oddFiles = platform::mappedFiles(odd);
+    EXPECT_TRUE(platform::anyLiesIn(oddFiles, "/home/u/my\napp/node_modules"));
+    EXPECT_TRUE(platform::anyLiesIn(oddFiles, "/home/u/my\\012app/node_modules"));
+
     // A service as systemd starts it, and a dev server started from the project folder.
     const std::string service = "/home/u/bot/.venv/bin/python\0-u\0main.py\0--config=/home/u/bot/./conf.toml\0"s;
     EXPECT_EQ(platform::commandLinePaths(service, "/home/u/bot"),
