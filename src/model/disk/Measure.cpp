@@ -234,6 +234,39 @@ int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders, std::s
     return total + links.freed();
 }
 
+int64_t HeldLinks::measure(const Path& item) {
+    measured_.clear();
+    std::mutex lock;
+    std::unordered_map<FileKey, int64_t, FileKeyHash> bytes;
+    platform::TallyOptions options = tallyOptions({});
+    options.firstLink = [&](uint64_t device, uint64_t inode, uint64_t links, int64_t allocated) {
+        std::lock_guard guard(lock);
+        const FileKey key{device, inode};
+        Met& met = measured_[key];
+        ++met.names;
+        met.links = links;
+        bytes[key] = allocated;
+        return false;
+    };
+    int64_t total = platform::tallyTree(item, options);
+    for (const auto& [key, met] : measured_) {
+        const auto found = held_.find(key);
+        const uint64_t before = found == held_.end() ? 0 : found->second.names;
+        // Counted once: with the item whose names make up the last of its links.
+        if (before < met.links && before + met.names >= met.links) total += bytes[key];
+    }
+    return total;
+}
+
+void HeldLinks::keep() {
+    for (const auto& [key, met] : measured_) {
+        Met& held = held_[key];
+        held.names += met.names;
+        held.links = met.links;
+    }
+    measured_.clear();
+}
+
 SizedParts sizeWithParts(const std::vector<Path>& roots, int64_t minParts, const platform::Places& places,
                          SharedFolders* folders, std::stop_token stop) {
     InodeSet set;

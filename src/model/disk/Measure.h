@@ -124,6 +124,26 @@ int64_t size(const std::vector<Path>& roots, SharedFolders* folders = nullptr, s
 // project). Folders in `folders` are added up from what was read of them.
 int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders = nullptr, std::stop_token stop = {});
 
+// Items moved one by one into a holding batch, measured as deleting the batch
+// will free them: a file with several links counts with the item that brings
+// its last link into the batch, as the removal walk counts it with its last
+// name. Items measured but then not held bring none of their links.
+class HeldLinks {
+public:
+    // The bytes `item` adds to what the items kept so far free.
+    int64_t measure(const Path& item);
+    // The item measured last went into the batch.
+    void keep();
+
+private:
+    struct Met {
+        uint64_t names = 0;
+        uint64_t links = 0;
+    };
+    std::unordered_map<FileKey, Met, FileKeyHash> held_;
+    std::unordered_map<FileKey, Met, FileKeyHash> measured_;
+};
+
 // A category's bytes, measured child by child: each folder root is measured
 // through its direct children (each a part), any other root as one part.
 struct SizedParts {

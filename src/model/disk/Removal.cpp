@@ -221,12 +221,17 @@ void noteIfStayed(int folderFd, const std::string& name, int* stayed) {
 }
 
 // Removes or holds the entry `name` of an open folder; the bytes that went.
-int64_t removeItemAt(int folderFd, const std::string& name, const Path& item, HoldSink* hold, int* stayed) {
+// `held` knows the links of what this clean held before.
+int64_t removeItemAt(int folderFd, const std::string& name, const Path& item, HoldSink* hold, HeldLinks& held,
+                     int* stayed) {
     if (hold) {
         // The user asked to keep what is cleaned: an item the batch cannot
         // take stays where it is. It is counted as its deletion would free it.
-        const int64_t bytes = freedSize({item});
-        if (hold->holdAt(folderFd, name, item, bytes)) return bytes;
+        const int64_t bytes = held.measure(item);
+        if (hold->holdAt(folderFd, name, item, bytes)) {
+            held.keep();
+            return bytes;
+        }
         noteIfStayed(folderFd, name, stayed);
         return 0;
     }
@@ -239,7 +244,7 @@ int64_t removeItemAt(int folderFd, const std::string& name, const Path& item, Ho
 // following any link on its way, so what is emptied is what was judged; a
 // folder on which another file system is mounted is judged by where it lies,
 // but what is inside belongs to that other disk: it is left alone.
-int64_t emptyFolder(const Path& folder, HoldSink* hold, const FolderEntries* only, int* stayed) {
+int64_t emptyFolder(const Path& folder, HoldSink* hold, HeldLinks& held, const FolderEntries* only, int* stayed) {
     const platform::UniqueFd base = platform::openFolder(folder, ParentLinks::refuse);
     if (!base.valid()) return 0;
     const platform::UniqueFd parent = platform::openFolder(folder.parent_path(), ParentLinks::refuse);
@@ -249,17 +254,17 @@ int64_t emptyFolder(const Path& folder, HoldSink* hold, const FolderEntries* onl
     int64_t freed = 0;
     for (const std::string& name : *names) {
         if (!isListedAt(only, base.get(), name)) continue;
-        freed = plus(freed, removeItemAt(base.get(), name, folder / name, hold, stayed));
+        freed = plus(freed, removeItemAt(base.get(), name, folder / name, hold, held, stayed));
     }
     return freed;
 }
 
 // Removes or holds one place itself (a file, a link, or a folder whole).
-int64_t removePlace(const Path& place, HoldSink* hold, int* stayed) {
+int64_t removePlace(const Path& place, HoldSink* hold, HeldLinks& held, int* stayed) {
     const std::string name = platform::lastComponent(place);
     const platform::UniqueFd parent = platform::openFolder(platform::parentOf(place), ParentLinks::refuse);
     if (!parent.valid() || !platform::isPlainName(name)) return 0;
-    return removeItemAt(parent.get(), name, place, hold, stayed);
+    return removeItemAt(parent.get(), name, place, hold, held, stayed);
 }
 
 }  // namespace
@@ -347,6 +352,7 @@ int64_t removeMeasured(const Path& item, int64_t measuredBytes, ParentLinks pare
 int64_t clean(const std::vector<Path>& urls, bool removeRoots, bool allowUserFolders, HoldSink* hold,
               const platform::Places& places, const ListedEntries* listed, int* stayed) {
     int64_t freed = 0;
+    HeldLinks held;
     for (const Path& url : urls) {
         const auto place = judged(url, removeRoots, allowUserFolders, places);
         if (!place) continue;
@@ -364,8 +370,8 @@ int64_t clean(const std::vector<Path>& urls, bool removeRoots, bool allowUserFol
                 continue;
             }
         }
-        freed =
-            plus(freed, place->contentsOnly ? emptyFolder(path, hold, only, stayed) : removePlace(path, hold, stayed));
+        freed = plus(freed, place->contentsOnly ? emptyFolder(path, hold, held, only, stayed)
+                                                : removePlace(path, hold, held, stayed));
     }
     return freed;
 }

@@ -9,20 +9,27 @@ namespace {
 constexpr std::string_view kInfoSuffix = ".trashinfo";
 
 // Holds or deletes one item that passed the safety test; the bytes that went.
-int64_t take(const Path& item, DiskScanner::HoldSink* hold, int* stayed) {
-    const int64_t bytes = DiskScanner::freedSize({item});
-    const int64_t went = hold ? (hold->hold(item, bytes) ? bytes : 0) : DiskScanner::removeMeasured(item, bytes);
+// `held` knows the links of what was held before.
+int64_t take(const Path& item, DiskScanner::HoldSink* hold, DiskScanner::HeldLinks& held, int* stayed) {
+    int64_t went = 0;
+    if (!hold) {
+        went = DiskScanner::removeMeasured(item, DiskScanner::freedSize({item}));
+    } else if (const int64_t bytes = held.measure(item); hold->hold(item, bytes)) {
+        held.keep();
+        went = bytes;
+    }
     if (stayed && platform::presenceOf(item) != platform::Presence::absent) ++*stayed;
     return went;
 }
 
 // A file beside the emptied folder, taken only when it passes the safety
 // test itself, as its normalised path.
-int64_t takeBeside(const Path& path, DiskScanner::HoldSink* hold, const platform::Places& places, int* stayed) {
+int64_t takeBeside(const Path& path, DiskScanner::HoldSink* hold, DiskScanner::HeldLinks& held,
+                   const platform::Places& places, int* stayed) {
     if (!platform::entryExists(path)) return 0;
     const auto normal = DiskScanner::normalised(path);
     if (!normal || !DiskScanner::isSafeToTouch(*normal, false, true, places)) return 0;
-    return take(*normal, hold, stayed);
+    return take(*normal, hold, held, stayed);
 }
 
 bool isPairFolder(const Path& folder, const char* name) {
@@ -41,18 +48,19 @@ Part partOf(const Path& folder, const platform::Places& places) {
 int64_t empty(const Path& folder, Part part, DiskScanner::HoldSink* hold, const platform::Places& places,
               const DiskScanner::FolderEntries* only, int* stayed) {
     const Path trash = folder.parent_path();
+    DiskScanner::HeldLinks held;
     int64_t freed = 0;
     if (part == Part::files) {
         for (const Path& item : DiskScanner::contentsOf(folder)) {
             if (!DiskScanner::isListed(only, item)) continue;
-            freed += take(item, hold, stayed);
+            freed += take(item, hold, held, stayed);
             // An item that stays keeps its description.
             if (platform::entryExists(item)) continue;
             const std::string described = item.filename().native() + std::string(kInfoSuffix);
-            freed += takeBeside(trash / "info" / described, hold, places, stayed);
+            freed += takeBeside(trash / "info" / described, hold, held, places, stayed);
         }
         // The sizes of folders that are no longer there.
-        freed += takeBeside(trash / "directorysizes", hold, places, stayed);
+        freed += takeBeside(trash / "directorysizes", hold, held, places, stayed);
     } else if (part == Part::info) {
         for (const Path& description : DiskScanner::contentsOf(folder)) {
             const std::string name = description.filename().native();
@@ -60,7 +68,7 @@ int64_t empty(const Path& folder, Part part, DiskScanner::HoldSink* hold, const 
             const Path item = trash / "files" / name.substr(0, name.size() - kInfoSuffix.size());
             if (platform::presenceOf(item) != platform::Presence::absent) continue;
             if (!DiskScanner::isListed(only, description)) continue;
-            freed += take(description, hold, stayed);
+            freed += take(description, hold, held, stayed);
         }
     }
     return freed;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "FileTree.h"
@@ -23,6 +24,22 @@ using test::present;
 namespace {
 
 int64_t allocated(const fs::path& path) { return test::FileTree::allocated(path); }
+
+// A batch that takes every item but the one named `refused`.
+class RefusingOne : public DiskScanner::HoldSink {
+public:
+    RefusingOne(DiskScanner::HoldSink& batch, std::string refused) : batch_(batch), refused_(std::move(refused)) {}
+    bool hold(const fs::path& item, int64_t bytes) override {
+        return item.filename() != refused_ && batch_.hold(item, bytes);
+    }
+    bool holdAt(int folderFd, const std::string& name, const fs::path& item, int64_t bytes) override {
+        return name != refused_ && batch_.holdAt(folderFd, name, item, bytes);
+    }
+
+private:
+    DiskScanner::HoldSink& batch_;
+    std::string refused_;
+};
 
 }  // namespace
 
@@ -267,4 +284,33 @@ TEST_F(DiskRemovalTest, HeldItemsMoveAndRefusedOnesStay) {
     EXPECT_TRUE(present(c));
     EXPECT_TRUE(present(d));
     EXPECT_EQ(stayed, 2);
+}
+
+TEST_F(DiskRemovalTest, HeldHardLinksCountWithTheirLastName) {
+    // Two names of one file emptied from one folder: deleting them frees the
+    // file with the second name, and holding them must say the same, or a
+    // clean that moved everything reports that nothing went.
+    test::FileTree tree(home());
+    const auto a = tree.file(".cache/app/a.bin", 65536);
+    fs::create_hard_link(a, home() / ".cache/app/b.bin");
+    const auto c = tree.file(".cache/app/c.bin", 8192);
+    fs::create_hard_link(c, outside() / "c.bin");  // a name that stays: frees nothing
+    const int64_t bytes = allocated(a);
+    HoldingArea area(places().holdingFolder());
+    auto writer = area.makeWriter();
+    EXPECT_EQ(clean({home() / ".cache/app"}, false, false, writer.get()), bytes);
+    ASSERT_EQ(writer->items().size(), 3u);
+    int64_t listed = 0;
+    for (const auto& item : writer->items()) listed += item.bytes;
+    EXPECT_EQ(listed, bytes);
+
+    // A name the batch would not take keeps the file on the disk: the name
+    // held beside it frees nothing.
+    const auto d = tree.file(".cache/pair/d.bin", 65536);
+    fs::create_hard_link(d, home() / ".cache/pair/e.bin");
+    auto taking = area.makeWriter();
+    RefusingOne choosy(*taking, "d.bin");
+    EXPECT_EQ(clean({home() / ".cache/pair"}, false, false, &choosy), 0);
+    EXPECT_TRUE(present(d));
+    EXPECT_FALSE(present(home() / ".cache/pair/e.bin"));
 }

@@ -115,6 +115,22 @@ TEST_F(TrashPairsTest, AnItemThatStaysKeepsItsDescription) {
     EXPECT_TRUE(present(trash));
 }
 
+TEST_F(TrashPairsTest, TwoTrashedNamesOfOneFileAreHeldAsDeletingFreesThem) {
+    const auto copy = tree->file(".local/share/Trash/files/copy", 65'536);
+    fs::create_hard_link(copy, trash / "files/copy 2");
+    tree->text(".local/share/Trash/info/copy.trashinfo", "[Trash Info]\nPath=/a/copy\n");
+    tree->text(".local/share/Trash/info/copy 2.trashinfo", "[Trash Info]\nPath=/a/copy 2\n");
+    const auto targets = DiskScanner::targets(*Catalog::cleanable("trash"), {}, places());
+    // All of it goes but the file that is no description, and the size cache beside it too.
+    const int64_t expected = DiskScanner::freedSize(targets) - DiskScanner::size(trash / "info/notes.txt") +
+                             DiskScanner::size(trash / "directorysizes");
+
+    HoldingArea area(places().holdingFolder());
+    auto writer = area.makeWriter();
+    EXPECT_EQ(cleanTrash(writer.get()), expected);
+    EXPECT_TRUE(namesIn(trash / "files").empty());
+}
+
 TEST_F(TrashPairsTest, PartnersAreOnlyPairsOfATrash) {
     EXPECT_EQ(TrashPairs::partnerOf("/h/.local/share/Trash/files/a b"), "/h/.local/share/Trash/info/a b.trashinfo");
     EXPECT_EQ(TrashPairs::partnerOf("/h/.local/share/Trash/info/x.trashinfo"), "/h/.local/share/Trash/files/x");
