@@ -1,7 +1,9 @@
 #include "model/holding/HoldingWriter.h"
 
+#include "platform/EntryInfo.h"
 #include "platform/FileOps.h"
 #include "platform/HeldFolders.h"
+#include "platform/MountInfo.h"
 #include "platform/PathText.h"
 
 namespace sorbeta {
@@ -92,6 +94,12 @@ bool HoldingWriter::holdAt(int folderFd, const std::string& name, const Path& ur
     if (finished_ || broken_) return false;
     const std::string& path = url.native();
     if (!platform::isPlainName(name) || !HoldingManifest::isValidOriginal(path)) return false;
+    // A folder with another file system mounted inside would take that disk
+    // along into the batch, out of the user's reach and under its expiry: it
+    // stays, as the removal walk leaves it, never entering the other disk.
+    if (const auto info = platform::entryInfoAt(folderFd, name);
+        info && info->kind == platform::EntryKind::folder && platform::holdsMount(url))
+        return false;
     if (!prepare()) return false;
 
     // The number is the count of items held so far; shortened names stay

@@ -96,6 +96,30 @@ TEST_F(DiskRemovalEdgeTest, AFolderThatIsAMountPointIsNotEmptied) {
     EXPECT_EQ(contents(home() / ".cache/mounted/disk/precious"), "another disk's file");
 }
 
+TEST_F(DiskRemovalEdgeTest, AFolderWithADiskMountedInsideIsNeverHeld) {
+    // Deleting never enters the other disk and leaves the folders around it;
+    // holding must not carry that disk off into the batch either.
+    test::FileTree tree(home());
+    const auto plain = tree.text(".cache/app/plain.log", "p");
+    tree.text(".cache/app/x/own.log", "x");
+    const fs::path point = home() / ".cache/app/x/mnt";
+    test::ScratchMount mount(point);
+    if (!mount.mounted()) GTEST_SKIP() << "cannot mount here";
+    test::FileTree(point).text("precious", "another disk's file");
+    HoldingArea area(places().holdingFolder());
+    auto writer = area.makeWriter();
+    int stayed = 0;
+    DiskScanner::clean({home() / ".cache/app"}, false, false, writer.get(), places(), nullptr, &stayed);
+    const bool inPlace = present(point / "precious");
+    // Wherever the mount went, it goes away with the test.
+    for (const auto& item : writer->items())
+        ::umount2((writer->batch() / "files" / item.stored / "mnt").c_str(), MNT_DETACH);
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ(stayed, 1);
+    EXPECT_FALSE(present(plain));
+    EXPECT_EQ(writer->items().size(), 1u);
+}
+
 TEST_F(DiskRemovalEdgeTest, HoldingOnAnotherFileSystemLeavesEverythingInPlace) {
     test::FileTree tree(home());
     const auto a = tree.text(".cache/app/a.log", "a");
