@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/EntryInfo.h"
+#include "platform/MountInfo.h"
 #include "platform/PathText.h"
 
 namespace sorbeta::platform::Trash {
@@ -245,6 +246,9 @@ MoveResult moveToTrash(const Path& item, const Places& places) {
     if (!from.valid() || ::fstatat(from.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return {std::nullopt, errno ? errno : ENOENT};
     if (locate(*place, places)) return {std::nullopt, EINVAL};  // already in a trash
+    // A folder with another file system mounted inside would take that disk
+    // into the trash with it, and emptying the trash would delete what is on it.
+    if (S_ISDIR(info.st_mode) && holdsMount(*place)) return {std::nullopt, EBUSY};
 
     int error = EXDEV;
     if (auto home = homeTrash(places)) {

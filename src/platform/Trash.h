@@ -36,7 +36,8 @@ struct MoveResult {
 };
 
 // Moves one file, folder or link (never followed) into the trash of its file
-// system, with the time now as its deletion date.
+// system, with the time now as its deletion date. A folder with another file
+// system mounted inside it stays where it is.
 MoveResult moveToTrash(const Path& item, const Places& places);
 
 // Whether the path lies strictly inside a trash's files/ folder (the trash,

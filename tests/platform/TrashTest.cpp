@@ -110,6 +110,22 @@ TEST_F(TrashTest, RefusesWhatCannotOrMayNotMove) {
     EXPECT_TRUE(present(first.path));
 }
 
+TEST_F(TrashTest, AFolderWithADiskMountedInsideStaysPut) {
+    // Emptying the Trash would delete what is on that disk: it never goes in.
+    test::FileTree tree(home());
+    tree.text("emulator/disk.img", "image");
+    const fs::path point = home() / "emulator/sdcard";
+    test::ScratchMount mount(point);
+    if (!mount.mounted()) GTEST_SKIP() << "cannot mount here";
+    test::FileTree(point).text("photo.jpg", "another disk's file");
+    const Trash::MoveResult result = Trash::moveToTrash(home() / "emulator", places());
+    if (result.item) ::umount2((result.item->path / "sdcard").c_str(), MNT_DETACH);
+    EXPECT_FALSE(result.item);
+    EXPECT_NE(result.error, 0);
+    EXPECT_EQ(contents(point / "photo.jpg"), "another disk's file");
+    EXPECT_TRUE(present(home() / "emulator/disk.img"));
+}
+
 TEST_F(TrashTest, IsInTrashOnlyStrictlyInsideFilesFolders) {
     test::FileTree tree(home());
     tree.text("a/item/inner", "x");
