@@ -85,7 +85,9 @@ std::set<std::string> agentProgramSet(const InstalledApp& app, const UninstallPl
     // An autostart entry or unit may start the application through a shell,
     // env or an interpreter, and every other process of such a system program
     // is the user's, not the application's: only a program inside the
-    // application or the home folder (installed by the user) is its helper.
+    // application or the home folder (installed by the user) is its helper,
+    // and of the home folder's never an interpreter (Conda's python, nvm's
+    // node), which runs the user's own scripts as well.
     const Path home = Uninstaller::comparablePath(where.places.home.native());
     const Path bundle = Uninstaller::comparablePath(app.url.native());
     for (const Path& agent : agentPlists(app)) {
@@ -94,7 +96,8 @@ std::set<std::string> agentProgramSet(const InstalledApp& app, const UninstallPl
             if (const auto path = program(agent, app, where)) programs.insert(path->native());
         } else {
             for (const Path& path : Uninstaller::agentPrograms(agent, where))
-                if (Uninstaller::liesIn(path, bundle) || (Uninstaller::liesIn(path, home) && path != home))
+                if (Uninstaller::liesIn(path, bundle) ||
+                    (Uninstaller::liesIn(path, home) && path != home && !isInterpreter(path)))
                     programs.insert(path.native());
         }
     }

@@ -90,16 +90,6 @@ int unitTop(const InstalledApp& app, const std::vector<ProcessSample>& table, co
     return top ? top->pid : 0;
 }
 
-// A program that runs a script given to it: an application written in
-// Python, or one started by a shell script, runs as the interpreter.
-bool isInterpreter(const Path& executable) {
-    static const QRegularExpression names(
-        QStringLiteral("^(sh|bash|dash|zsh|ksh|mksh|fish|python[0-9.]*|pypy[0-9.]*|perl[0-9.]*|ruby[0-9.]*|node|nodejs|"
-                       "lua[0-9.]*|luajit|java|tclsh[0-9.]*|wish[0-9.]*)$"));
-    const std::string name = executable.filename().native();
-    return !name.empty() && names.match(QString::fromUtf8(name.data(), qsizetype(name.size()))).hasMatch();
-}
-
 // Whether an interpreter runs a script of the folder's: its first argument
 // that is no option names a file there (sh /…/Tool/tool, java -jar /…/Tool/tool.jar).
 bool runsScriptIn(const ProcessSample& sample, const Path& bundle, const platform::ProcFolder& proc) {
@@ -116,6 +106,14 @@ bool runsScriptIn(const ProcessSample& sample, const Path& bundle, const platfor
 }
 
 }  // namespace
+
+bool isInterpreter(const Path& executable) {
+    static const QRegularExpression names(
+        QStringLiteral("^(sh|bash|dash|zsh|ksh|mksh|fish|python[0-9.]*|pypy[0-9.]*|perl[0-9.]*|ruby[0-9.]*|node|nodejs|"
+                       "lua[0-9.]*|luajit|java|tclsh[0-9.]*|wish[0-9.]*)$"));
+    const std::string name = executable.filename().native();
+    return !name.empty() && names.match(QString::fromUtf8(name.data(), qsizetype(name.size()))).hasMatch();
+}
 
 std::vector<AppProcess> findForLinuxApp(const InstalledApp& app, const std::vector<ProcessSample>& table,
                                         const std::set<std::string>& programs, const platform::ProcFolder& proc) {

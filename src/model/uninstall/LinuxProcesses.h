@@ -15,6 +15,11 @@
 
 namespace sorbeta::AppProcesses {
 
+// A program that runs a script given to it: an application written in
+// Python, or one started by a shell script, runs as the interpreter. Every
+// other script of the user's runs as the same program.
+bool isInterpreter(const Path& executable);
+
 // `programs`: what the application's agents run (links resolved).
 std::vector<AppProcess> findForLinuxApp(const InstalledApp& app, const std::vector<platform::ProcessSample>& table,
                                         const std::set<std::string>& programs, const platform::ProcFolder& proc);

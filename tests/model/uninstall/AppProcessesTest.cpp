@@ -208,6 +208,28 @@ TEST_F(AppProcessesTest, ASystemProgramAnAutostartEntryRunsIsNoHelperButOneInThe
     EXPECT_TRUE(found(app).empty());
 }
 
+TEST_F(AppProcessesTest, AnInterpreterTheUserInstalledInTheHomeFolderIsNoHelper) {
+    test::FileTree user(home());
+    const fs::path image = test::program(user, "Applications/Tool.AppImage");
+    // Conda's python, which every script of the user's runs as.
+    const fs::path python = test::program(user, "miniconda3/bin/python3.11");
+    user.symlink(python, "miniconda3/bin/python3");
+    test::FileTree autostart(places().configHome / "autostart");
+    autostart.text("tool.desktop", "[Desktop Entry]\nType=Application\nExec=" + home().native() +
+                                       "/miniconda3/bin/python3 -m tool_tray\nTryExec=" + image.native() + "\n");
+    InstalledApp app{.url = image, .name = "Tool", .bundleID = "Tool", .kind = AppKind::appImage};
+    app.leftovers.push_back({autostart.at("tool.desktop"), Leftover::Kind::agent, 1});
+    ASSERT_TRUE(AppProcesses::belongs(app.leftovers[0].url, app, where_));
+
+    // A notebook server of the user's, not started by the entry.
+    QProcess& notebook = start(python, {"30"});
+    EXPECT_TRUE(found(app).empty()) << ::testing::PrintToString(found(app));
+    const AppProcesses::CommandRunner run = [](const fs::path&, const std::vector<std::string>&) {};
+    const AppProcesses::QuitTiming quick{1, std::chrono::milliseconds(50), std::chrono::milliseconds(100)};
+    QCoro::waitFor(AppProcesses::quit(app, where_, run, quick));
+    EXPECT_FALSE(ended(notebook, 300));
+}
+
 TEST_F(AppProcessesTest, QuitAsksTheApplicationAndEndsItsHelpersEvenWhenTheyIgnoreTerminate) {
     test::FileTree user(home());
     auto [folder, program, helper] = unpackedShellApp(user);
