@@ -122,17 +122,21 @@ private:
 
     // Whether a folder's name is the application's own: its program's, a
     // word of its launcher's name or id, or one of those with a version
-    // after it (factorio, idea, foo-1.2 for foo). Never a folder a program
-    // merely lies in (bin, program, x64).
+    // after it (factorio, idea, foo-1.2 for foo) or as the first word before
+    // an edition and a build (idea-IU-233.11799.241). Never a folder a
+    // program merely lies in (bin, program, x64).
     static bool namedFor(const std::string& name, const std::vector<const UserEntry*>& launchers) {
-        const QString folder = squeezed(QFile::decodeName(name.c_str()));
+        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+        const QString decoded = QFile::decodeName(name.c_str());
+        const QString folder = squeezed(decoded);
         if (folder.isEmpty()) return false;
+        const QString head = squeezed(decoded.split(separators, Qt::SkipEmptyParts).value(0));
         auto fits = [&](const QString& word) {
             const QString w = squeezed(word);
-            return w.size() >= 3 && folder.startsWith(w) &&
-                   std::all_of(folder.begin() + w.size(), folder.end(), [](QChar c) { return c.isDigit(); });
+            return w.size() >= 3 &&
+                   (head == w || (folder.startsWith(w) && std::all_of(folder.begin() + w.size(), folder.end(),
+                                                                      [](QChar c) { return c.isDigit(); })));
         };
-        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
         for (const UserEntry* user : launchers) {
             for (const Path& program : {user->program, user->tryExec})
                 if (!program.empty() && fits(QFile::decodeName(program.stem().c_str()))) return true;

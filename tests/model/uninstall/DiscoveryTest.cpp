@@ -192,6 +192,24 @@ TEST_F(DiscoveryTest, OneLaunchedAppBesideAnotherInItsFolderIsListedAlone) {
     EXPECT_TRUE(Uninstaller::isInAppRoot(home() / "Applications/Games/factorio", where_));
 }
 
+TEST_F(DiscoveryTest, AnIdeFolderNamedWithItsEditionAndBuildIsListedAlone) {
+    // JetBrains archives unpack to <product>-<edition>-<build>: only IntelliJ
+    // IDEA kept its launcher, and its uninstall must not take PyCharm.
+    test::FileTree tree(home());
+    const fs::path idea = test::program(tree, "Applications/JetBrains/idea-IU-233.11799.241/bin/idea.sh");
+    test::desktopEntry(places(), "jetbrains-idea", "Name=IntelliJ IDEA Ultimate\nExec=" + idea.native() + "\n");
+    test::program(tree, "Applications/JetBrains/pycharm-community-2023.3.2/bin/pycharm.sh");
+    // And the other way round.
+    const fs::path pycharm = test::program(tree, "Applications/IDEs/pycharm-community-2023.3.2/bin/pycharm.sh");
+    test::desktopEntry(places(), "jetbrains-pycharm-ce",
+                       "Name=PyCharm Community Edition\nExec=" + pycharm.native() + "\n");
+    test::program(tree, "Applications/IDEs/idea-IC-233.11799.241/bin/idea.sh");
+
+    EXPECT_EQ(sortedUrls(Uninstaller::listApps(where_)),
+              (std::vector<std::string>{home() / "Applications/IDEs/pycharm-community-2023.3.2",
+                                        home() / "Applications/JetBrains/idea-IU-233.11799.241"}));
+}
+
 TEST_F(DiscoveryTest, NamesAndVersionsFromAppImageFileNames) {
     const auto parts = [](const std::string& file) {
         const auto found = Uninstaller::nameFromFile(file);
