@@ -151,21 +151,38 @@ private:
     }
 
     // Whether the folder holds, beside `own`, another application's folder:
-    // one with a program in it or in its bin.
+    // one with a program in it or up to two folders down (bin, bin/x64).
     static bool holdsAnotherApp(const Path& folder, const std::string& own) {
         const auto names = platform::listNames(folder);
         if (!names) return true;  // cannot be looked into: take no more than the one
+        int budget = kLookLimit;
         for (const std::string& name : *names) {
             if (name == own || name.front() == '.' || !platform::isRealFolder(folder / name)) continue;
-            for (const Path& place : {folder / name, folder / name / "bin"}) {
-                const auto inner = platform::listNames(place);
-                if (inner && std::any_of(inner->begin(), inner->end(),
-                                         [&](const std::string& file) { return isExecutableFile(place / file); }))
-                    return true;
-            }
+            if (holdsProgram(folder / name, 2, budget)) return true;
         }
         return false;
     }
+
+    // Whether a program lies in the folder or `depth` folders below it. A
+    // folder too large to look through (past `budget` entries) counts as
+    // holding one, as does one that cannot be looked into.
+    static bool holdsProgram(const Path& folder, int depth, int& budget) {
+        const auto names = platform::listNames(folder);
+        if (!names) return true;
+        budget -= int(names->size());
+        if (budget < 0) return true;
+        for (const std::string& name : *names)
+            if (isExecutableFile(folder / name)) return true;
+        if (depth == 0) return false;
+        for (const std::string& name : *names) {
+            if (name.front() != '.' && platform::isRealFolder(folder / name) &&
+                holdsProgram(folder / name, depth - 1, budget))
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr int kLookLimit = 20000;
 
     const UserEntry* entryRunning(const Path& bundle, bool strictlyInside) const {
         for (const UserEntry& user : entries_) {

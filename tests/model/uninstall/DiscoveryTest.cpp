@@ -210,6 +210,18 @@ TEST_F(DiscoveryTest, AnIdeFolderNamedWithItsEditionAndBuildIsListedAlone) {
                                         home() / "Applications/JetBrains/idea-IU-233.11799.241"}));
 }
 
+TEST_F(DiscoveryTest, AnAppBesideOneWhoseProgramLiesDeeperIsListedAlone) {
+    // Only Celeste has a launcher; Factorio, beside it, keeps its program in
+    // bin/x64 and its saves in the folder too.
+    test::FileTree tree(home());
+    const fs::path celeste = test::program(tree, "Applications/Games/Celeste/Celeste");
+    test::desktopEntry(places(), "celeste", "Name=Celeste\nExec=" + celeste.native() + "\n");
+    test::program(tree, "Applications/Games/factorio/bin/x64/factorio");
+    tree.file("Applications/Games/factorio/saves/world.zip", 10);
+
+    EXPECT_EQ(listed(), (std::vector<std::string>{home() / "Applications/Games/Celeste"}));
+}
+
 TEST_F(DiscoveryTest, NamesAndVersionsFromAppImageFileNames) {
     const auto parts = [](const std::string& file) {
         const auto found = Uninstaller::nameFromFile(file);
