@@ -76,6 +76,18 @@ std::string nameFromUnit(std::string_view unit) {
     return std::string(name);
 }
 
+// The number an app scope's name ends in, as text; empty for anything else.
+std::string starterFromUnit(std::string_view unit) {
+    constexpr std::string_view scope = ".scope";
+    if (!unit.starts_with("app-") || !unit.ends_with(scope)) return {};
+    const std::string_view name = unit.substr(0, unit.size() - scope.size());
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || dash + 1 == name.size()) return {};
+    const std::string_view number = name.substr(dash + 1);
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+    return std::string(number);
+}
+
 // 8-4-4-4-12 hexadecimal digits, as the kernel makes random UUIDs.
 bool isUuid(std::string_view text) {
     if (text.size() != 36) return false;
@@ -250,6 +262,12 @@ std::string appUnitName(std::string_view cgroup) { return fromCgroupUnits(cgroup
 
 std::string snapAppId(std::string_view cgroup) { return fromCgroupUnits(cgroup, snapIdFromUnit); }
 
+int appUnitStarter(std::string_view cgroup) {
+    int pid = 0;
+    if (!parseNumber(fromCgroupUnits(cgroup, starterFromUnit), pid) || pid <= 0) return 0;
+    return pid;
+}
+
 bool appUnitRuns(const std::string& unitName, const std::string& desktopId) {
     if (desktopId.empty() || unitName.empty()) return false;
     // The id's own dashes are escaped, and a launcher's name holds none: a
@@ -382,6 +400,11 @@ std::vector<std::string> ProcFolder::arguments(int pid) const {
 std::string ProcFolder::appUnit(int pid) const {
     if (pid <= 0) return {};
     return appUnitName(readFile(root_ / std::to_string(pid) / "cgroup", kCgroupLimit));
+}
+
+int ProcFolder::appUnitStarter(int pid) const {
+    if (pid <= 0) return 0;
+    return platform::appUnitStarter(readFile(root_ / std::to_string(pid) / "cgroup", kCgroupLimit));
 }
 
 std::string ProcFolder::cgroup(int pid) const {

@@ -44,6 +44,10 @@ std::optional<std::string> environmentValue(std::string_view environ, std::strin
 // "[<launcher>-]<id>" as the unit name writes it, the id's own dashes escaped
 // as \x2d; empty when the process runs in no such unit.
 std::string appUnitName(std::string_view cgroup);
+// The pid a desktop-started scope is named after: GNOME and GLib name the
+// scope of a process they start "app-<launcher>-<id>-<pid>.scope". 0 for
+// another unit, or a scope whose name ends in no number (KDE's).
+int appUnitStarter(std::string_view cgroup);
 // appUnitName() with systemd's \xNN escapes undone (launcher and id no longer
 // told apart).
 std::string appUnitId(std::string_view cgroup);
@@ -91,6 +95,8 @@ public:
     std::vector<std::string> arguments(int pid) const;
     // appUnitName() of the process's cgroup file.
     std::string appUnit(int pid) const;
+    // appUnitStarter() of the process's cgroup file.
+    int appUnitStarter(int pid) const;
     // cgroupPath() of the process's cgroup file.
     std::string cgroup(int pid) const;
     // residentOwnBytes() of the process's status file.

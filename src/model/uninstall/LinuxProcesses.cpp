@@ -85,6 +85,13 @@ int unitTop(const InstalledApp& app, const std::vector<ProcessSample>& table, co
         const ProcessSample* sample = tree.find(pid);
         const auto role = roles.find(pid);
         if (inUnit.count(sample->parent) || (role != roles.end() && role->second == Role::runtime)) continue;
+        // A program of the system's is the application only as the very
+        // process the desktop started: one that outlived it there (the tmux
+        // server started in a terminal) is the user's.
+        if (role == roles.end()) {
+            const int starter = proc.appUnitStarter(pid);
+            if (starter != 0 && starter != pid) continue;
+        }
         if (!top || sample->startTime < top->startTime) top = sample;
     }
     return top ? top->pid : 0;

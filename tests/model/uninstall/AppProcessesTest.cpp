@@ -13,6 +13,7 @@
 #include "UninstallFixtures.h"
 #include "model/uninstall/AppProcesses.h"
 #include "model/uninstall/AppQuit.h"
+#include "model/uninstall/LinuxProcesses.h"
 #include "platform/ProcessSignals.h"
 
 using namespace sorbeta;
@@ -228,6 +229,34 @@ TEST_F(AppProcessesTest, AnInterpreterTheUserInstalledInTheHomeFolderIsNoHelper)
     const AppProcesses::QuitTiming quick{1, std::chrono::milliseconds(50), std::chrono::milliseconds(100)};
     QCoro::waitFor(AppProcesses::quit(app, where_, run, quick));
     EXPECT_FALSE(ended(notebook, 300));
+}
+
+TEST_F(AppProcessesTest, WhatOutlivedTheAppInItsDesktopUnitIsNotTheApp) {
+    // GNOME started the terminal as pid 150 in a scope named after it; the
+    // terminal is gone, and the tmux server started in it lives on there.
+    test::FileTree user(home());
+    const fs::path image = test::program(user, "Applications/Term.AppImage");
+    test::FileTree proc(outside() / "proc");
+    const std::string scope =
+        "0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+        "app-gnome-org.example.Term-150.scope\n";
+    InstalledApp app{.url = image, .name = "Term", .bundleID = "org.example.Term", .kind = AppKind::appImage};
+    app.desktop.entry = places().dataHome / "applications/org.example.Term.desktop";
+    const platform::ProcessSample manager{.pid = 10, .parent = 1, .startTime = 100, .executable = "/usr/lib/systemd"};
+    const platform::ProcessSample tmux{.pid = 900, .parent = 10, .startTime = 9000, .executable = "/usr/bin/tmux"};
+    proc.text("900/cgroup", scope);
+    const auto pids = [&](const std::vector<platform::ProcessSample>& table) {
+        std::vector<int> found;
+        for (const AppProcess& p : AppProcesses::findForLinuxApp(app, table, {}, platform::ProcFolder(proc.root())))
+            found.push_back(p.pid());
+        return found;
+    };
+    EXPECT_TRUE(pids({manager, tmux}).empty()) << ::testing::PrintToString(pids({manager, tmux}));
+
+    // The process the desktop started is the application whatever it runs.
+    const platform::ProcessSample wine{.pid = 150, .parent = 10, .startTime = 5000, .executable = "/usr/bin/wine"};
+    proc.text("150/cgroup", scope);
+    EXPECT_EQ(pids({manager, wine, tmux}), (std::vector<int>{150}));
 }
 
 TEST_F(AppProcessesTest, QuitAsksTheApplicationAndEndsItsHelpersEvenWhenTheyIgnoreTerminate) {
