@@ -153,15 +153,30 @@ std::vector<std::string> execWords(const std::string& exec) {
 }
 
 std::string commandProgram(const std::vector<std::string>& words) {
+    std::vector<std::string> rest = words;
     std::size_t i = 0;
-    if (i < words.size() && (words[i] == "env" || words[i] == "/usr/bin/env")) {
+    if (i < rest.size() && (rest[i] == "env" || rest[i] == "/usr/bin/env")) {
         ++i;
-        while (i < words.size() && (isAssignment(words[i]) || (words[i].size() > 1 && words[i].front() == '-'))) {
-            if (words[i] == "-u" || words[i] == "--unset") ++i;  // takes the next word as its name
-            ++i;
+        while (i < rest.size() && (isAssignment(rest[i]) || (rest[i].size() > 1 && rest[i].front() == '-'))) {
+            const std::string option = rest[i++];
+            std::optional<std::string> split;  // the command line -S gives in one word
+            if (option == "-S" || option == "--split-string") {
+                if (i < rest.size()) split = rest[i++];
+            } else if (option.starts_with("--split-string=")) {
+                split = option.substr(std::string_view("--split-string=").size());
+            } else if (option.starts_with("-S")) {
+                split = option.substr(2);
+            } else if (option == "-u" || option == "--unset" || option == "-C" || option == "--chdir" ||
+                       option == "-a" || option == "--argv0") {
+                ++i;  // takes the next word as its value: a name, a folder
+            }
+            if (split) {
+                const std::vector<std::string> inner = execWords(*split);
+                rest.insert(rest.begin() + std::ptrdiff_t(i), inner.begin(), inner.end());
+            }
         }
     }
-    return i < words.size() ? words[i] : std::string();
+    return i < rest.size() ? rest[i] : std::string();
 }
 
 }  // namespace sorbeta::platform

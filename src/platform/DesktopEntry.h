@@ -34,8 +34,9 @@ std::optional<DesktopEntry> readDesktopEntry(const Path& path);
 
 // The words of an Exec value (escapes, quoting and field codes handled).
 std::vector<std::string> execWords(const std::string& exec);
-// The program a command runs: the first word after an "env" and its
-// NAME=value words. Empty when there is none.
+// The program a command runs: the first word after an "env", its options
+// (with the word -u, -C or -a takes; the command line -S gives read as
+// words) and its NAME=value words. Empty when there is none.
 std::string commandProgram(const std::vector<std::string>& words);
 
 }  // namespace sorbeta::platform

@@ -38,6 +38,18 @@ TEST(LaunchEntriesTest, DesktopExecLinesAndLocalisedNames) {
     EXPECT_EQ(platform::commandProgram({"env", "A=1", "B=2"}), "");
 }
 
+TEST(LaunchEntriesTest, EnvOptionsThatTakeAWordAreNotTheProgram) {
+    // A launcher that runs another program in an application's folder is
+    // not that application's: the folder env changes to is no program.
+    const auto program = [](const std::string& exec) { return platform::commandProgram(platform::execWords(exec)); };
+    EXPECT_EQ(program("env -C /home/u/Applications/Tool /usr/bin/notes %f"), "/usr/bin/notes");
+    EXPECT_EQ(program("/usr/bin/env --chdir /home/u/Applications/Tool A=1 /usr/bin/notes"), "/usr/bin/notes");
+    EXPECT_EQ(program("env --chdir=/home/u/Applications/Tool /usr/bin/notes"), "/usr/bin/notes");
+    // -S splits its word into the command line.
+    EXPECT_EQ(program(R"(env -S "A=1 /home/u/Applications/Tool/tool --x" %U)"), "/home/u/Applications/Tool/tool");
+    EXPECT_EQ(program("env -i -u HOME /usr/bin/notes"), "/usr/bin/notes");
+}
+
 TEST(LaunchEntriesTest, SystemdUnitsAndTimers) {
     const auto unit = platform::parseSystemdUnit(
         "[Unit]\nDescription=x\n[Service]\nExecStart=\nExecStart=-@%h/Applications/Tool.AppImage tool --daemon\n"
