@@ -236,6 +236,9 @@ bool isSafeBelowRoots(const Path& url, const UninstallPlaces& where, const std::
     const auto parent = platform::resolvedPath(platform::parentOf(url));
     if (!parent) return false;  // a folder that cannot be resolved cannot be judged
     const Path target = *parent / leaf;
+    // A root is never a leftover, not even lying inside another
+    // (XDG_DATA_HOME=~/.local holds ~/.local/state).
+    if (std::find(roots.begin(), roots.end(), target) != roots.end()) return false;
     for (const Path& root : roots) {
         if (!liesIn(target, root) || target == root) continue;
         const std::string below = target.native().substr(root.native().size() + 1);

@@ -407,4 +407,22 @@ TEST_F(LeftoverTest, LinuxSafetyKeepsSharedFoldersAndOurOwnData) {
     EXPECT_FALSE(safe(".config/missing/x"));
 }
 
+TEST_F(LeftoverTest, AnXdgFolderInsideAnotherIsNeverALeftover) {
+    // XDG_DATA_HOME set to ~/.local: ~/.local/share and ~/.local/state lie
+    // inside it, and are no more an entry of it than ~/.config is.
+    test::FileTree tree(home());
+    tree.file(".local/share/keep/x", 1);
+    tree.file(".local/state/keep/x", 1);
+    tree.file(".local/tool/x", 1);
+    where_.places.dataHome = home() / ".local";
+    const auto safe = [this](const fs::path& p) { return Uninstaller::isSafeLeftover(home() / p, where_); };
+    EXPECT_FALSE(safe(".local/share"));
+    EXPECT_FALSE(safe(".local/state"));
+    EXPECT_TRUE(safe(".local/tool"));
+    // An application named like one is never searched into taking it.
+    const fs::path image = test::program(tree, "Applications/state.AppImage");
+    const InstalledApp app{.url = image, .name = "state", .bundleID = "state", .kind = AppKind::appImage};
+    EXPECT_TRUE(Uninstaller::findLeftovers(app, false, false, where_).empty());
+}
+
 }  // namespace
