@@ -63,8 +63,9 @@ std::set<std::string> launcherNames(const UserEntry& user, const QString& locale
 
 // Whether a program installed apart from the AppImage or unpacked folder (a
 // distribution's package, a script in ~/.local/bin, another application of
-// the user) goes by one of the names its leftovers are searched by, on the
-// command line or on a launcher: ~/.config/nvim then belongs to that nvim as
+// the user, another version of it) goes by one of the names its leftovers
+// are searched by, on the command line or on a launcher, by the launcher's
+// names or its program's: ~/.config/nvim then belongs to that nvim as
 // much, and ~/.config/Element to the Element Debian installs as
 // element-desktop. Letter case is ignored, as Debian's gimp keeps
 // ~/.config/GIMP; a program that leads back into the application is the
@@ -90,7 +91,10 @@ bool hasInstalledTwin(const InstalledApp& app, const UninstallPlaces& where, con
     for (const std::vector<UserEntry>* entries : {&launchers.entries, &launchers.systemEntries}) {
         for (const UserEntry& user : *entries) {
             if (runsFrom(user, own)) continue;
-            const std::set<std::string> goesBy = launcherNames(user, where.locale);
+            std::set<std::string> goesBy = launcherNames(user, where.locale);
+            // And the program it runs: another version unpacked beside it.
+            for (const Path& program : {user.program, user.tryExec})
+                if (!program.empty()) goesBy.insert(platform::lowercased(program.filename().native()));
             if (std::any_of(goesBy.begin(), goesBy.end(), [&](const std::string& name) { return names.count(name); }))
                 return true;
         }

@@ -279,6 +279,21 @@ TEST_F(LeftoverTest, AnAppAnotherLauncherGoesByKeepsItsFolders) {
     EXPECT_EQ(found(b), (std::vector<std::string>{row(".local/share/applications/com.b.Notes.desktop", Kind::other)}));
 }
 
+TEST_F(LeftoverTest, AnotherUnpackedVersionOfTheAppKeepsTheFoldersItUses) {
+    // Two Blenders unpacked side by side share ~/.config/blender, where each
+    // keeps its settings by version; the newer one's launcher goes by
+    // another name, its program by the same.
+    test::FileTree tree(home());
+    const fs::path older = test::program(tree, "Applications/blender-4.1.1-linux-x64/blender");
+    const fs::path newer = test::program(tree, "Applications/blender-4.2.0-linux-x64/blender");
+    test::desktopEntry(places(), "blender", "Name=Blender\nExec=" + older.native() + " %F\n");
+    test::desktopEntry(places(), "blender-4.2", "Name=Blender 4.2\nExec=" + newer.native() + " %F\n");
+    tree.file(".config/blender/4.2/config/userpref.blend", 10);
+    const InstalledApp app{
+        .url = older.parent_path(), .name = "Blender", .bundleID = "blender", .kind = AppKind::folder};
+    EXPECT_EQ(found(app), (std::vector<std::string>{row(".local/share/applications/blender.desktop", Kind::other)}));
+}
+
 TEST_F(LeftoverTest, AnotherCopyOfTheSameAppImageKeepsTheFoldersItUses) {
     test::FileTree tree(home());
     const fs::path image = test::program(tree, "Applications/Foo-1.2.AppImage");
