@@ -102,12 +102,39 @@ bool hasInstalledTwin(const InstalledApp& app, const UninstallPlaces& where, con
     return false;
 }
 
+constexpr int kLookLimit = 50000;
+
+// Whether a program named by one of `names` (lower case) lies in the folder
+// or up to `depth` folders below it, never inside `own`. A tree too large to
+// look through (past `budget` entries) counts as holding one.
+bool holdsProgramNamed(const Path& folder, const std::set<QString>& names, const Path& own, int depth, int& budget) {
+    if (liesIn(folder, own)) return false;
+    const auto children = platform::listChildren(folder);
+    if (!children) return false;
+    budget -= int(children->size());
+    if (budget < 0) return true;
+    for (const platform::ListedChild& child : *children) {
+        if (child.name.front() == '.') continue;
+        const Path path = folder / child.name;
+        if (child.isFolder) {
+            if (depth > 0 && holdsProgramNamed(path, names, own, depth - 1, budget)) return true;
+        } else if (names.count(QFile::decodeName(child.name.c_str()).toLower()) && platform::isExecutableFile(path)) {
+            // A link to its own program is no copy.
+            const auto resolved = platform::resolvedPath(path);
+            if (!resolved || !liesIn(*resolved, own)) return true;
+        }
+    }
+    return false;
+}
+
 // Whether another copy of the application stays, one whose file name gives
 // one of the names its leftovers are searched by: an AppImage where users
 // keep them (home, ~/Applications and its grouping folders, ~/.local/bin,
 // the download and desktop folders), found or not by the listing, or one a
-// launcher runs from anywhere. Foo-1.2 and Foo-1.3 keep their settings in
-// the same folders, so uninstalling one must leave those to the other.
+// launcher runs from anywhere; or an unpacked copy in ~/Applications, run
+// from its folder (blender-4.2/blender beside blender-4.1). Foo-1.2 and
+// Foo-1.3 keep their settings in the same folders, so uninstalling one must
+// leave those to the other.
 bool hasSecondCopy(const InstalledApp& app, const UninstallPlaces& where, const LinuxLaunchers& launchers) {
     std::vector<QString> candidates{app.bundleID, app.name};
     candidates.insert(candidates.end(), app.desktop.aliases.begin(), app.desktop.aliases.end());
@@ -142,7 +169,9 @@ bool hasSecondCopy(const InstalledApp& app, const UninstallPlaces& where, const 
         if (isCopy(user.program) || isCopy(user.tryExec)) return true;
     for (const LaunchFile& entry : launchers.autostart)
         if (std::any_of(entry.programs.begin(), entry.programs.end(), isCopy)) return true;
-    return false;
+    int budget = kLookLimit;
+    const auto applications = platform::resolvedPath(where.userApplications());
+    return applications && holdsProgramNamed(*applications, names, own, 4, budget);
 }
 
 bool flatpakInstalled(const QString& id, const platform::Places& places) {

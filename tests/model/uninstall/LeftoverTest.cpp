@@ -294,6 +294,28 @@ TEST_F(LeftoverTest, AnotherUnpackedVersionOfTheAppKeepsTheFoldersItUses) {
     EXPECT_EQ(found(app), (std::vector<std::string>{row(".local/share/applications/blender.desktop", Kind::other)}));
 }
 
+TEST_F(LeftoverTest, AnUnpackedCopyRunWithoutALauncherKeepsTheFoldersItUses) {
+    // A newer Blender unpacked beside the listed one and run from its
+    // folder, without a launcher: ~/.config/blender holds its settings too.
+    test::FileTree tree(home());
+    const fs::path older = test::program(tree, "Applications/blender-4.1.1-linux-x64/blender");
+    test::desktopEntry(places(), "blender", "Name=Blender\nExec=" + older.native() + " %F\n");
+    tree.file(".config/blender/4.2/config/userpref.blend", 10);
+    const fs::path newer = test::program(tree, "Applications/blender-4.2.0-linux-x64/blender");
+    const InstalledApp app{
+        .url = older.parent_path(), .name = "Blender", .bundleID = "blender", .kind = AppKind::folder};
+    const std::vector<std::string> launcherOnly{row(".local/share/applications/blender.desktop", Kind::other)};
+    EXPECT_EQ(found(app), launcherOnly);
+    // Grouped, its program a few folders down, in another letter case.
+    fs::remove_all(newer.parent_path());
+    test::program(tree, "Applications/Graphics/blender-4.3/bin/x64/Blender");
+    EXPECT_EQ(found(app), launcherOnly);
+    // Alone, or beside a link to its own program, the folders are its own.
+    fs::remove_all(home() / "Applications/Graphics");
+    tree.symlink(older, "Applications/Links/blender");
+    EXPECT_EQ(found(app), (std::vector<std::string>{row(".config/blender", Kind::prefs), launcherOnly[0]}));
+}
+
 TEST_F(LeftoverTest, AnotherCopyOfTheSameAppImageKeepsTheFoldersItUses) {
     test::FileTree tree(home());
     const fs::path image = test::program(tree, "Applications/Foo-1.2.AppImage");
