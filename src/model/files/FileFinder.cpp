@@ -36,10 +36,13 @@ class RootWalk {
 public:
     // `root` is the folder walked; its files are named under `shown`, the
     // folder as the user has it (they differ where the folder is a link).
-    RootWalk(std::string root, std::string shown, bool inCode, const platform::Places& places)
+    // `codeFolders` are the code roots where they really are, links resolved.
+    RootWalk(std::string root, std::string shown, bool inCode, const std::vector<std::string>& codeFolders,
+             const platform::Places& places)
         : root_(std::move(root)),
           shown_(std::move(shown)),
           inCode_(inCode),
+          codeFolders_(codeFolders),
           limited_(DiskScanner::limited()),
           places_(places),
           trash_(resolved(places.dataHome / "Trash")),
@@ -82,7 +85,14 @@ private:
         // kept over a live copy.
         if (folder == trash_ || folder == holding_) return true;
         if (limited_ && Access::wouldPrompt(Path(std::string(folder)), places_)) return true;
-        return inCode_ && codeSkipNames().count(name) > 0;
+        return isCode(folder) && codeSkipNames().count(name) > 0;
+    }
+
+    // A code folder kept inside a user folder (~/Projects -> ~/Documents/Projects)
+    // is met again by that folder's walk: what lies in it is code there too.
+    bool isCode(std::string_view walked) const {
+        return inCode_ || std::any_of(codeFolders_.begin(), codeFolders_.end(),
+                                      [&](const std::string& folder) { return isWithin(walked, folder); });
     }
 
     // The dates the walk does not carry come from one more look at the file.
@@ -93,7 +103,8 @@ private:
         const platform::FileTime used = std::max(facts->modified, facts->accessed);
         const DevEntry::FileIdentity identity{facts->device, facts->inode, facts->length, facts->modified.seconds,
                                               facts->modified.nanoseconds};
-        return Found{shownPath(path), facts->allocatedBytes, dateOf(used), dateOf(facts->created()), inCode_,
+        const bool code = isCode(path.native());
+        return Found{shownPath(path), facts->allocatedBytes, dateOf(used), dateOf(facts->created()), code,
                      identity,        facts->links};
     }
 
@@ -106,6 +117,7 @@ private:
     std::string root_;
     std::string shown_;
     bool inCode_;
+    const std::vector<std::string>& codeFolders_;
     bool limited_;
     const platform::Places& places_;
     std::string trash_, holding_;
@@ -162,7 +174,13 @@ std::vector<Path> codeRootPaths(const platform::Places& places) {
 
 std::vector<Found> collect(const std::vector<Path>& roots, const platform::Places& places) {
     std::vector<std::string> code;
-    for (const Path& path : codeRootPaths(places)) code.push_back(platform::withoutTrailingSlashes(path.native()));
+    std::vector<std::string> codeFolders;
+    for (const Path& path : codeRootPaths(places)) {
+        code.push_back(platform::withoutTrailingSlashes(path.native()));
+        // One that leads to the home or above it would make every file code.
+        if (const auto target = platform::resolvedPath(path); target && !places.holdsHome(*target))
+            codeFolders.push_back(platform::withoutTrailingSlashes(target->native()));
+    }
 
     std::vector<Found> found;
     for (const Path& given : roots) {
@@ -183,7 +201,7 @@ std::vector<Found> collect(const std::vector<Path>& roots, const platform::Place
             if (!target || places.holdsHome(*target)) continue;
             walked = target->native();
         }
-        RootWalk(walked, root, inCode, places).appendTo(found);
+        RootWalk(walked, root, inCode, codeFolders, places).appendTo(found);
     }
     return found;
 }

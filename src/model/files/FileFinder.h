@@ -25,7 +25,7 @@ struct Found {
     int64_t bytes = 0;    // allocated size on disk, not the logical length
     QDateTime lastUsed;   // the later of modification and access (UTC)
     QDateTime created;    // birth time, else the modification time (UTC)
-    bool inCode = false;  // found under a code root: never part of a duplicate set
+    bool inCode = false;  // found under a code root, or where one leads: never part of a duplicate set
     // The file as the walk saw it, before anything read it: a file changed
     // after that (while it was being hashed, say) is not the one offered.
     std::optional<DevEntry::FileIdentity> identity;

@@ -148,6 +148,23 @@ TEST_F(FileDuplicatesTest, CodeFoldersTakeNoPartAndSetsSortBySaving) {
     EXPECT_GT(sets[0][0].bytes * 2, sets[1][0].bytes);
 }
 
+// A code folder kept inside a user folder through a link (~/Projects ->
+// ~/Documents/Projects) is walked again as part of that folder: the same
+// asset in two projects is still code, not a copy to offer.
+TEST_F(FileDuplicatesTest, ACodeFolderLinkedIntoAUserFolderTakesNoPart) {
+    std::filesystem::remove_all(home() / "Projects");
+    const auto asset = written("Documents/Projects/app/assets/model.bin", kBig, 9);
+    std::filesystem::create_directories(documents() / "Projects/game/assets");
+    std::filesystem::copy_file(asset, documents() / "Projects/game/assets/model.bin");
+    tree->symlink(documents() / "Projects", "Projects");
+    // A copy outside the code folder is still found.
+    const auto notes = written("Documents/notes.bin", kBig, 10);
+    std::filesystem::copy_file(notes, downloads() / "notes.bin");
+
+    EXPECT_EQ(namesOf(setsUnderHome()),
+              (std::set<std::set<std::string>>{{"Documents/notes.bin", "Downloads/notes.bin"}}));
+}
+
 TEST_F(FileDuplicatesTest, CopiesOnAnotherFileSystemAreFound) {
     const auto music = places().music;
     if (::mount("tmpfs", music.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=32m,mode=0700") != 0)
