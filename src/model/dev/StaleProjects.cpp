@@ -42,7 +42,8 @@ const std::unordered_map<std::string_view, const ProjectArtifacts::Rule*>& depen
 
 // Folders the in-use check does not enter: the repository's store, and
 // dependency folders as the artifact search knows them (their name with
-// their build tool's marker beside them). Their own dates still count.
+// their build tool's marker beside them, made by that tool). Their own
+// dates still count.
 bool isNotEntered(std::string_view folder) {
     const auto slash = folder.rfind('/');
     if (slash == std::string_view::npos) return false;
@@ -52,7 +53,7 @@ bool isNotEntered(std::string_view folder) {
     if (rule == dependencyRules().end()) return false;
     const std::string parent(folder.substr(0, slash + 1));
     for (const std::string& marker : rule->second->markers)
-        if (platform::entryExists(parent + marker)) return true;
+        if (platform::entryExists(parent + marker)) return ProjectArtifacts::bearsItsMaker(Path(std::string(folder)));
     return false;
 }
 

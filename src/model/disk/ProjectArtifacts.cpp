@@ -97,13 +97,6 @@ bool isRecent(const Path& path, const QDateTime& cutoff) {
     return date == DiskScanner::distantPast() || date > cutoff;
 }
 
-// A virtual environment always holds the pyvenv.cfg that made it: a folder
-// named like one without it is the project's own code (a package called venv).
-bool bearsItsMaker(const Path& artifact) {
-    const std::string name = artifact.filename().native();
-    return (name != "venv" && name != ".venv") || hasEntry(artifact, "pyvenv.cfg");
-}
-
 bool isRemovable(const Path& artifact, const Path& project, const QDateTime& cutoff, const platform::Places& places,
                  const Git& git) {
     if (isCheckout(artifact) || !bearsItsMaker(artifact)) return false;
@@ -168,6 +161,13 @@ const std::vector<std::string>& searchRoots() {
         return all;
     }();
     return roots;
+}
+
+// A virtual environment always holds the pyvenv.cfg that made it: a folder
+// named like one without it is the project's own code (a package called venv).
+bool bearsItsMaker(const Path& artifact) {
+    const std::string name = artifact.filename().native();
+    return (name != "venv" && name != ".venv") || hasEntry(artifact, "pyvenv.cfg");
 }
 
 // Whether a checkout's store (".git", ".hg", ".svn", ".bzr") lies anywhere

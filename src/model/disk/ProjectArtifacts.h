@@ -39,6 +39,12 @@ struct Git {
     std::chrono::milliseconds timeLimit = kGitTimeLimit;
 };
 
+// Whether a folder named as an artifact was made by its build tool: a venv
+// or .venv folder only when it holds the pyvenv.cfg of a virtual
+// environment (without one it is the project's own package); any other
+// name always.
+bool bearsItsMaker(const Path& artifact);
+
 // Whether a checkout's store (".git", ".hg", ".svn" or ".bzr") lies anywhere
 // inside `artifact`, or a folder in it cannot be listed: such a folder may
 // hold a checkout and is never removed.

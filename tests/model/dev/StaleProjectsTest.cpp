@@ -109,6 +109,22 @@ TEST_F(StaleProjectsTest, DependencyFoldersAreNotEnteredButDoubtfulPlacesAreInUs
     EXPECT_TRUE(DevScan::changedSince(mono, {}, cutoff));
 }
 
+// A folder named venv without the pyvenv.cfg of a virtual environment is
+// the project's own package: work in it means the project is in use.
+TEST_F(StaleProjectsTest, WorkInAPackageNamedVenvMeansInUse) {
+    project("Projects/tool", 60'000'000);
+    tree->text("Projects/tool/setup.py", "x");
+    tree->text("Projects/tool/venv/core.py", "edited in place");
+    ageDays("Projects/tool/venv/core.py", 1);
+    for (const char* part : {"/setup.py", "/venv", ""}) ageDays(std::string("Projects/tool") + part, 120);
+    EXPECT_TRUE(stale().empty());
+
+    // A virtual environment there is not entered: only its own date counts.
+    tree->text("Projects/tool/venv/pyvenv.cfg", "home = /usr/bin\n");
+    for (const char* part : {"/venv/pyvenv.cfg", "/venv"}) ageDays(std::string("Projects/tool") + part, 120);
+    EXPECT_EQ(stale().size(), 1u);
+}
+
 TEST_F(StaleProjectsTest, FilesLinkedFromAPackageStoreFreeNothing) {
     // pnpm and uv link every installed file from their store: deleting the
     // project's names leaves the store's, and frees nothing.
