@@ -165,7 +165,7 @@ bool trash(const std::vector<Path>& urls, const DevEnvironment& environment) {
 
 bool isStillArtifact(const Path& url, const DevEnvironment& environment) {
     const auto info = platform::entryInfo(url);
-    if (!info || info->kind != platform::EntryKind::folder) return false;
+    if (!info || info->kind != platform::EntryKind::folder || !ProjectArtifacts::bearsItsMaker(url)) return false;
     const std::string name = url.filename().native();
     // A name may stand in several rules (one per build tool): any of them will do.
     for (const ProjectArtifacts::Rule& rule : ProjectArtifacts::rules()) {

@@ -53,8 +53,9 @@ std::vector<std::string> trashPrefixes(const DevEnvironment& environment);
 bool trash(const std::vector<std::filesystem::path>& urls, const DevEnvironment& environment);
 
 // Whether a dependency folder may still go: it is a real folder (no link)
-// named as an artifact rule says, with one of that rule's markers beside it,
-// inside the home folder's safe places.
+// named as an artifact rule says, made by its tool (a venv holds its
+// pyvenv.cfg), with one of that rule's markers beside it, inside the home
+// folder's safe places.
 bool isStillArtifact(const std::filesystem::path& url, const DevEnvironment& environment);
 
 // Deletes the artifact folders of one project, each only after checking

@@ -219,6 +219,28 @@ TEST_F(DevRemovalTest, ArtifactsGoOnlyWhileStillArtifactsOfAnIdleProject) {
         EXPECT_TRUE(platform::entryExists(still)) << still;
 }
 
+// The environment offered was replaced since the search by a package of
+// the project's own under the same name (moved in, keeping its old dates):
+// without pyvenv.cfg it is no environment, and stays.
+TEST_F(DevRemovalTest, AVenvFolderWithoutItsConfigIsNoArtifact) {
+    const auto app = idleProject("Projects/app");
+    tree->text("Projects/app/setup.py", "x");
+    tree->text("Projects/app/.venv/__init__.py", "own code");
+    for (const char* part : {"/setup.py", "/.venv/__init__.py", "/.venv", ""})
+        ageDays("Projects/app" + std::string(part), 200);
+    const auto artifacts = DevEntry::Artifacts{{app / ".venv"}};
+    EXPECT_FALSE(DevScan::isStillArtifact(app / ".venv", environment));
+    EXPECT_EQ(perform({entry("stale:app", 777, artifacts)}), (DevScan::RemovalOutcome{0, 1}));
+    EXPECT_TRUE(platform::entryExists(app / ".venv/__init__.py"));
+
+    // A virtual environment there goes.
+    tree->text("Projects/app/.venv/pyvenv.cfg", "home = /usr/bin\n");
+    for (const char* part : {"/.venv/pyvenv.cfg", "/.venv", ""}) ageDays("Projects/app" + std::string(part), 200);
+    EXPECT_TRUE(DevScan::isStillArtifact(app / ".venv", environment));
+    EXPECT_EQ(perform({entry("stale:app", 777, artifacts)}), (DevScan::RemovalOutcome{777, 0}));
+    EXPECT_FALSE(platform::entryExists(app / ".venv"));
+}
+
 TEST_F(DevRemovalTest, ArtifactsARunningProgramHoldsOnToStay) {
     // Started since the search from the project's dependencies.
     const auto bot = idleProject("Projects/bot");
