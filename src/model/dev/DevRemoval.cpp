@@ -181,6 +181,8 @@ int64_t deleteArtifacts(const std::vector<Path>& urls, const DevEnvironment& env
     // The page may have stood open for days: each project must still be idle
     // and each folder still what the search found.
     bool left = false;
+    // Built or installed into since the search: in use again.
+    const QDateTime renewed = environment.now().addSecs(-ProjectArtifacts::kAgeWindowSeconds);
     std::map<Path, std::vector<Path>> byProject;
     for (const Path& url : urls) {
         const auto path = DiskScanner::normalised(url);
@@ -189,7 +191,8 @@ int64_t deleteArtifacts(const std::vector<Path>& urls, const DevEnvironment& env
             continue;
         }
         if (!platform::entryExists(*path)) continue;
-        if (!isStillArtifact(*path, environment) || ProjectArtifacts::holdsRepository(*path)) {
+        if (!isStillArtifact(*path, environment) || ProjectArtifacts::holdsRepository(*path) ||
+            ProjectArtifacts::renewedSince(*path, renewed)) {
             left = true;
             continue;
         }

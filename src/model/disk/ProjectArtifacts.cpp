@@ -100,13 +100,7 @@ bool isRecent(const Path& path, const QDateTime& cutoff) {
 bool isRemovable(const Path& artifact, const Path& project, const QDateTime& cutoff, const platform::Places& places,
                  const Git& git) {
     if (isCheckout(artifact) || !bearsItsMaker(artifact)) return false;
-    if (isRecent(artifact, cutoff)) return false;
-    if (const auto names = platform::listNames(artifact)) {
-        for (const std::string& name : *names) {
-            if (isRecent(artifact / name, cutoff)) return false;
-        }
-    }
-    if (holdsRepository(artifact)) return false;
+    if (renewedSince(artifact, cutoff) || holdsRepository(artifact)) return false;
     // Only git can be asked what it tracks: in a checkout of Mercurial,
     // Subversion, Bazaar, Jujutsu, Darcs, Fossil or Pijul the folder may be
     // committed, patched, and is kept.
@@ -161,6 +155,16 @@ const std::vector<std::string>& searchRoots() {
         return all;
     }();
     return roots;
+}
+
+bool renewedSince(const Path& artifact, const QDateTime& cutoff) {
+    if (isRecent(artifact, cutoff)) return true;
+    if (const auto names = platform::listNames(artifact)) {
+        for (const std::string& name : *names) {
+            if (isRecent(artifact / name, cutoff)) return true;
+        }
+    }
+    return false;
 }
 
 // A virtual environment always holds the pyvenv.cfg that made it: a folder

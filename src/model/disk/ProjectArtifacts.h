@@ -39,6 +39,11 @@ struct Git {
     std::chrono::milliseconds timeLimit = kGitTimeLimit;
 };
 
+// Whether the artifact or anything directly inside it changed after
+// `cutoff`, or has a date that cannot be read: a build or an install since
+// then means the folder is in use.
+bool renewedSince(const Path& artifact, const QDateTime& cutoff);
+
 // Whether a folder named as an artifact was made by its build tool: a venv
 // or .venv folder only when it holds the pyvenv.cfg of a virtual
 // environment (without one it is the project's own package); any other

@@ -241,6 +241,25 @@ TEST_F(DevRemovalTest, AVenvFolderWithoutItsConfigIsNoArtifact) {
     EXPECT_FALSE(platform::entryExists(app / ".venv"));
 }
 
+// A build or an install since the search leaves the sources as they were
+// but renews the folder it writes: that folder is in use again and stays.
+TEST_F(DevRemovalTest, AnArtifactRebuiltSinceTheSearchStays) {
+    const auto app = idleProject("Projects/app");
+    tree->text("Projects/app/Cargo.toml", "[package]");
+    tree->file("Projects/app/target/debug/app", 4096);
+    for (const char* part : {"/Cargo.toml", "/target/debug/app", "/target/debug", "/target", ""})
+        ageDays("Projects/app" + std::string(part), 200);
+    const auto artifacts = DevEntry::Artifacts{{app / "target", app / "node_modules"}};
+    // Built an hour ago: the new binary renews target/debug.
+    tree->file("Projects/app/target/debug/app", 8192);
+    ageSeconds("Projects/app/target/debug/app", 3600);
+    ageSeconds("Projects/app/target/debug", 3600);
+    const int64_t modules = DiskScanner::size(app / "node_modules");
+    EXPECT_EQ(perform({entry("stale:app", 777, artifacts)}), (DevScan::RemovalOutcome{modules, 1}));
+    EXPECT_TRUE(platform::entryExists(app / "target/debug/app"));
+    EXPECT_FALSE(platform::entryExists(app / "node_modules"));
+}
+
 TEST_F(DevRemovalTest, ArtifactsARunningProgramHoldsOnToStay) {
     // Started since the search from the project's dependencies.
     const auto bot = idleProject("Projects/bot");
