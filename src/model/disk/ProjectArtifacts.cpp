@@ -213,6 +213,9 @@ std::vector<Path> find(const std::optional<std::vector<Path>>& roots, const QDat
     std::deque<Pending> queue;
     for (Path start : starts) {
         if (auto resolved = platform::resolvedPath(start)) start = std::move(*resolved);
+        // A code folder linked to the home (~/src -> ~) or above it would
+        // search all of it as code and take the home itself for a project.
+        if (places.holdsHome(start)) continue;
         const auto info = platform::entryInfo(start);
         if (!info) continue;
         if (DiskScanner::limited() && Access::wouldPrompt(start, places)) continue;

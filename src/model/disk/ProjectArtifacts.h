@@ -56,7 +56,8 @@ bool bearsItsMaker(const Path& artifact);
 bool holdsRepository(const Path& artifact);
 
 // The removable artifact folders below `roots` (the default code folders of
-// `places` when nullopt), in the order found. Slow: lists folders and may run
+// `places` when nullopt), in the order found. A root that leads to the home
+// or above it is not searched. Slow: lists folders and may run
 // git; call it off the main thread.
 std::vector<Path> find(const std::optional<std::vector<Path>>& roots, const QDateTime& now,
                        const platform::Places& places, const Git& git = {});

@@ -146,6 +146,19 @@ TEST_F(ProjectArtifactsTest, RootsResolvingToOneFolderAreExaminedOnce) {
     EXPECT_EQ(find(Paths{home() / "Projects", home() / "Code", home() / "none"}), Paths{modules});
 }
 
+// A code folder made a link to the home (~/src -> ~) would have the whole
+// home searched as code, and the home itself taken for a project.
+TEST_F(ProjectArtifactsTest, ACodeFolderLinkedToTheHomeIsNotSearched) {
+    const auto modules = artifact("Projects/app", "node_modules", "package.json");
+    tree->file("package.json");
+    tree->file("node_modules/tool/cli.js", 100);
+    for (const char* part : {"node_modules/tool/cli.js", "node_modules/tool", "node_modules"})
+        tree->setAgeDays(part, 30);
+    artifact("Downloads/unpacked", "node_modules", "package.json", 30);
+    tree->symlink(home(), "src");
+    EXPECT_EQ(find(std::nullopt), Paths{modules});
+}
+
 TEST_F(ProjectArtifactsTest, LimitedModeDropsPromptingRoots) {
     artifact("Documents/Code/app", "node_modules", "package.json");
     DiskScanner::setLimited(true);
