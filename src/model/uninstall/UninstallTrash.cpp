@@ -149,7 +149,9 @@ int64_t purgeFromTrash(const std::vector<platform::TrashedItem>& items, const Un
         // Only the very item that was moved: not whatever took its name since.
         const auto now = platform::entryInfo(item.path);
         if (!now || now->device != item.device || now->inode != item.inode) continue;
-        const int64_t bytes = DiskScanner::size(item.path);
+        // A file that keeps a name outside the item (a hard link) stays on
+        // the disk: only what the item alone holds is freed.
+        const int64_t bytes = DiskScanner::freedSize({item.path});
         if (platform::Trash::isInTrash(item.path, where.places)) {
             if (const auto removal = platform::Trash::purge(item, where.places))
                 total += freedBy(*removal, item.path, bytes);

@@ -116,6 +116,28 @@ TEST_F(UninstallTrashTest, TrashesWhatMayGoAndPurgesExactlyThat) {
     EXPECT_EQ(Uninstaller::purgeFromTrash(outcome.inTrash, where_), 0);  // a second purge finds nothing
 }
 
+TEST_F(UninstallTrashTest, APurgeCountsNoFileThatKeepsANameOutside) {
+    // A file of the application hard-linked from Documents stays on the disk
+    // when the Trash lets go of it: the purge must not count it as freed.
+    test::FileTree user(home());
+    const fs::path folder = test::program(user, "Applications/Tool/tool").parent_path();
+    const fs::path own = user.file("Applications/Tool/own.dat", 20000);
+    const fs::path linked = user.file("Applications/Tool/shared.dat", 80000);
+    const fs::path copy = home() / "Documents/shared.dat";
+    fs::create_directories(copy.parent_path());
+    fs::create_hard_link(linked, copy);
+    const int64_t ownBytes = test::FileTree::allocated(own);
+    const int64_t linkedBytes = test::FileTree::allocated(linked);
+
+    const auto outcome = Uninstaller::trash({folder}, folder, where_);
+    ASSERT_EQ(outcome.inTrash.size(), 1u);
+    const int64_t freed = Uninstaller::purgeFromTrash(outcome.inTrash, where_);
+    EXPECT_GE(freed, ownBytes);
+    EXPECT_LT(freed, linkedBytes);
+    EXPECT_FALSE(present(outcome.inTrash[0].path));
+    EXPECT_TRUE(present(copy));
+}
+
 TEST_F(UninstallTrashTest, NothingAFileSystemIsMountedInGoes) {
     test::FileTree user(home());
     const fs::path app = test::program(user, "Applications/Vault/vault");
