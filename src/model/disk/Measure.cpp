@@ -212,12 +212,14 @@ int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders, std::s
     LinkTally links;
     int64_t total = 0;
     for (const Path& root : roots) {
-        if (folders) {
-            if (const auto info = platform::entryInfo(root); info && info->kind == platform::EntryKind::folder) {
-                if (const auto known = folders->bytes(info->device, info->inode, links, stop)) {
-                    total += *known;
-                    continue;
-                }
+        const auto info = platform::entryInfo(root);
+        // A removal never goes into a folder something is mounted on (a
+        // tmpfs, a share, a bind mount): none of what lies there goes.
+        if (info && platform::isMountedFolder(root, *info)) continue;
+        if (folders && info && info->kind == platform::EntryKind::folder) {
+            if (const auto known = folders->bytes(info->device, info->inode, links, stop)) {
+                total += *known;
+                continue;
             }
         }
         platform::TallyOptions options = tallyOptions(stop);

@@ -121,7 +121,9 @@ int64_t size(const std::vector<Path>& roots, SharedFolders* folders = nullptr, s
 // The bytes a removal of everything at and below `roots` frees: as size(),
 // but a file with several links counts only when all its links lie below the
 // roots (what links into a project from a package store stays with the
-// project). Folders in `folders` are added up from what was read of them.
+// project), and a root that something is mounted on frees nothing (the
+// removal never enters it). Folders in `folders` are added up from what was
+// read of them.
 int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders = nullptr, std::stop_token stop = {});
 
 // Items moved one by one into a holding batch, measured as deleting the batch

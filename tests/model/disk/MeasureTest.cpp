@@ -11,6 +11,7 @@
 #include "TestEnvironment.h"
 #include "platform/EntryInfo.h"
 #include "platform/Places.h"
+#include "platform/RemoveTree.h"
 
 namespace sorbeta {
 namespace {
@@ -204,6 +205,34 @@ TEST_F(DiskScannerTest, AnotherMountOfTheHomeFileSystemCountsOnce) {
     const auto music = DiskScanner::sizeWithParts({tree.at("Music"), tree.at("Public")}, 0, places());
     EXPECT_EQ(music.total, alloc(tree.at("data/music/track.bin")) + alloc(own));
     EXPECT_EQ(music.parts.count(tree.at("Music/track.bin").native()), 1u);
+}
+
+// A removal never goes into a folder that a file system, or another mount of
+// this one, is mounted on: a rule target that is one frees nothing, so its
+// freed size must not promise what lies on the other mount.
+TEST_F(DiskScannerTest, AFreedSizeLeavesOutARootSomethingIsMountedOn) {
+    FileTree tree(home());
+    const auto own = tree.file("cache/own.bin", 20000);
+    ScopedTmpfs mount(tree.dir("cache/tmp"));
+    if (!mount.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    const auto inside = tree.file("cache/tmp/inside.bin", 1 << 20);
+    ASSERT_GT(alloc(inside), 0);
+    tree.file("data/kept.bin", 1 << 20);
+    test::BindMount bound(tree.at("data"), tree.dir("cache/bound"));
+    ASSERT_TRUE(bound.mounted());
+
+    EXPECT_EQ(DiskScanner::freedSize({tree.at("cache/tmp")}), 0);
+    EXPECT_EQ(DiskScanner::freedSize({tree.at("cache/bound")}), 0);
+    EXPECT_EQ(DiskScanner::freedSize({tree.at("cache/tmp"), tree.at("cache/bound"), own}), alloc(own));
+    DiskScanner::SharedFolders shared;
+    shared.add(tree.at("cache/tmp"));
+    EXPECT_EQ(DiskScanner::freedSize({tree.at("cache/tmp")}, &shared), 0);
+
+    // As the removal has it: both stay whole.
+    EXPECT_EQ(platform::removeTree(tree.at("cache/tmp"), platform::ParentLinks::refuse).bytes, 0);
+    EXPECT_EQ(platform::removeTree(tree.at("cache/bound"), platform::ParentLinks::refuse).bytes, 0);
+    EXPECT_TRUE(fs::exists(inside));
+    EXPECT_TRUE(fs::exists(tree.at("data/kept.bin")));
 }
 
 TEST_F(DiskScannerTest, LimitedModePrunesMediaLibraries) {
