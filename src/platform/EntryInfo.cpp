@@ -71,6 +71,8 @@ bool isMountedFolder(const Path& path, const EntryInfo& info) {
     return outer && own && *outer != *own;
 }
 
+std::optional<uint64_t> mountIdOf(const Path& path) { return mountIdAt(AT_FDCWD, path.c_str()); }
+
 bool entryExists(const Path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;

@@ -43,6 +43,10 @@ bool isRealFolder(const Path& path);
 // another mount than the folder around it: one is mounted on it, a bind mount
 // of a folder of the same file system included.
 bool isMountedFolder(const Path& path, const EntryInfo& info);
+// The id of the mount the entry lies on, a final link not followed: btrfs
+// subvolumes of one mount differ in device but share it. Nothing when it
+// cannot be told.
+std::optional<uint64_t> mountIdOf(const Path& path);
 // An entry of any kind is at the path, a dangling link included.
 bool entryExists(const Path& path);
 

@@ -64,11 +64,19 @@ enum FolderState : int { unread, reading, read };
 // ~/Music) is that category's and is measured; the walks below the roots
 // still never enter a bind mount, so nothing bound inside counts twice.
 // Places outside the home (/opt) are measured as they are, whatever holds
-// them.
+// them. A root inside such a mount (~/Documents/xwechat_files on a share,
+// ~/.cache/<app> on a tmpfs) lies on the other file system too; one in a
+// btrfs subvolume of the home's own mount does not.
 bool isMountedInHome(const Path& root, const platform::Places& places) {
     if (places.home == "/" || root == places.home || !isWithin(root, places.home)) return false;
     const auto info = platform::entryInfo(root);
-    if (!info || info->kind != platform::EntryKind::folder) return false;
+    if (!info) return false;
+    if (const auto home = platform::entryInfo(places.home); home && home->device != info->device) {
+        const auto homeMount = platform::mountIdOf(places.home);
+        const auto rootMount = platform::mountIdOf(root);
+        if (!homeMount || !rootMount || *homeMount != *rootMount) return true;
+    }
+    if (info->kind != platform::EntryKind::folder) return false;
     const auto parent = platform::entryInfo(root.parent_path());
     return parent && parent->device != info->device;
 }

@@ -179,6 +179,25 @@ TEST_F(DiskScannerTest, ACategoryRootAnotherFileSystemIsMountedOnCountsNothing) 
     EXPECT_EQ(measured.parts.at((opt / "app").native()), alloc(app));
 }
 
+// A share on ~/Documents or a tmpfs on ~/.cache holds none of the home
+// disk's space, and neither does a category root that lies inside one
+// (~/Documents/xwechat_files, ~/.cache/<app>): it is not walked either.
+TEST_F(DiskScannerTest, ACategoryRootBelowAnotherFileSystemCountsNothing) {
+    FileTree tree(home());
+    const auto own = tree.file("Pictures/own.bin", 20000);
+    ScopedTmpfs documents(tree.dir("Documents"));
+    if (!documents.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    tree.file("Documents/xwechat_files/wxid/big.bin", 1 << 20);
+    tree.file("Documents/notes.bin", 1 << 20);
+    ASSERT_GT(alloc(tree.at("Documents/notes.bin")), 0);
+    const std::vector<fs::path> roots{tree.at("Documents/xwechat_files"), tree.at("Documents/notes.bin"),
+                                      tree.at("Pictures")};
+    const auto parts = DiskScanner::sizeWithParts(roots, 0, places());
+    EXPECT_EQ(parts.total, alloc(own));
+    EXPECT_EQ(parts.parts.count(tree.at("Documents/xwechat_files/wxid").native()), 0u);
+    EXPECT_EQ(parts.parts.count(tree.at("Documents/notes.bin").native()), 0u);
+}
+
 TEST_F(DiskScannerTest, AnotherMountOfTheHomeFileSystemCountsOnce) {
     FileTree tree(home());
     const auto clip = tree.file("Videos/clip.bin", 1 << 20);
