@@ -57,9 +57,16 @@ void forEachLine(std::string_view text, Each&& each) {
     }
 }
 
+// No machine has a count of memory anywhere near this (512 PiB), and nine of
+// them still add up without overflow: the memory parts are sums of a few
+// counts, and the status page adds the parts again.
+constexpr int64_t kLargestCount = INT64_MAX / 16;
+
+int64_t bounded(int64_t count) { return std::clamp<int64_t>(count, 0, kLargestCount); }
+
 int64_t field(const std::map<std::string, int64_t>& meminfo, const char* key) {
     const auto it = meminfo.find(key);
-    return it == meminfo.end() ? 0 : std::max<int64_t>(0, it->second);
+    return it == meminfo.end() ? 0 : bounded(it->second);
 }
 
 // "avg10=12.34" of the line that starts with `kind` ("some" or "full").
@@ -101,7 +108,7 @@ std::map<std::string, int64_t> parseMeminfo(std::string_view text) {
 int64_t zramUsedBytes(std::string_view mmStat) {
     const auto parts = words(trimmed(mmStat));
     if (parts.size() < 3) return 0;
-    return std::max<int64_t>(0, number<int64_t>(parts[2]).value_or(0));
+    return bounded(number<int64_t>(parts[2]).value_or(0));
 }
 
 int pressureLevel(std::optional<std::string_view> pressureFile, int64_t available, int64_t total) {
@@ -129,7 +136,7 @@ MemoryReading memoryFrom(const std::map<std::string, int64_t>& meminfo, int64_t 
     out.total = field(meminfo, "MemTotal");
     const int64_t memFree = field(meminfo, "MemFree");
     out.app = field(meminfo, "AnonPages") + field(meminfo, "Shmem");
-    out.compressed = field(meminfo, "Zswap") + std::max<int64_t>(0, zramBytes);
+    out.compressed = field(meminfo, "Zswap") + bounded(zramBytes);
     out.cached = field(meminfo, "Active(file)") + field(meminfo, "Inactive(file)") + field(meminfo, "SReclaimable");
     // The kernel's own share is what none of the other counts explains.
     out.wired = std::max<int64_t>(0, out.total - memFree - out.app - out.compressed - out.cached);
@@ -329,7 +336,8 @@ MemoryReading SystemFiles::memory() const {
     if (DIR* folder = ::opendir((root_ / "sys/block").c_str())) {
         while (const dirent* entry = ::readdir(folder)) {
             const std::string_view name = entry->d_name;
-            if (name.substr(0, 4) == "zram") zram += zramUsedBytes(read(Path("sys/block") / entry->d_name / "mm_stat"));
+            if (name.substr(0, 4) == "zram")
+                zram = bounded(zram + zramUsedBytes(read(Path("sys/block") / entry->d_name / "mm_stat")));
         }
         ::closedir(folder);
     }

@@ -67,6 +67,41 @@ TEST_F(SystemFiguresTest, MemoryPartsAddUpToTotalAndFreeIsMemFree) {
     EXPECT_EQ(unreadable.pressure, 1);
 }
 
+TEST_F(SystemFiguresTest, HugeMemoryCountsNeitherWrapNorGoNegative) {
+    // A broken kernel module or a container's stand-in meminfo can report
+    // counts near the largest number; two zram devices as well.
+    const std::string huge = "9223372036854775807";
+    const auto root = home() / "huge";
+    put(root / "proc/meminfo", "MemTotal: " + huge + "\nMemFree: " + huge + "\nMemAvailable: " + huge +
+                                   "\nAnonPages: " + huge + "\nShmem: " + huge + "\nActive(file): " + huge +
+                                   "\nInactive(file): " + huge + "\nSReclaimable: " + huge + "\nZswap: " + huge +
+                                   "\nSwapTotal: " + huge + "\nSwapFree: 0\n");
+    put(root / "sys/block/zram0/mm_stat", "0 0 " + huge + " 0\n");
+    put(root / "sys/block/zram1/mm_stat", "0 0 " + huge + " 0\n");
+    const MemoryReading memory = SystemFiles(root).memory();
+    for (const int64_t part :
+         {memory.total, memory.app, memory.wired, memory.compressed, memory.cached, memory.free, memory.swapUsed})
+        EXPECT_GE(part, 0);
+    EXPECT_GT(memory.total, 0);
+    EXPECT_GT(memory.app, 0);
+    EXPECT_GT(memory.compressed, 0);
+    // The status page adds the parts up: that sum must not wrap either.
+    int64_t used = 0;
+    EXPECT_FALSE(__builtin_add_overflow(memory.app, memory.wired, &used));
+    EXPECT_FALSE(__builtin_add_overflow(used, memory.compressed, &used));
+    EXPECT_FALSE(__builtin_add_overflow(used, memory.cached, &used));
+    EXPECT_FALSE(__builtin_add_overflow(used, memory.free, &used));
+
+    // A total of nothing beside huge counts: nothing negative either.
+    const auto lopsided =
+        memoryFrom(parseMeminfo("MemTotal: 0\nMemFree: " + huge + "\nAnonPages: " + huge + "\nShmem: " + huge + "\n"),
+                   INT64_MAX, std::nullopt);
+    EXPECT_EQ(lopsided.wired, 0);
+    EXPECT_EQ(lopsided.free, 0);
+    EXPECT_GE(lopsided.app, 0);
+    EXPECT_GE(lopsided.compressed, 0);
+}
+
 TEST(SystemFigures, PressureFromPsiAndTheAvailableFloor) {
     const std::string calm =
         "some avg10=0.00 avg60=0.00 avg300=0.00 total=0\n"
