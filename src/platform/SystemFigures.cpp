@@ -194,6 +194,9 @@ std::optional<BatteryReading> batteryFrom(const std::vector<PowerSupply>& suppli
     // A laptop with two batteries (an internal and a swappable one) is one
     // battery to its user: their contents and capacities add up, in one unit.
     enum class Unit { energy, charge, percent };
+    // Far below what would overflow once turned into a percentage: the
+    // figures of one battery, and the sums of them all.
+    constexpr int64_t kLargest = INT64_MAX / 1000;
     struct Reading {
         int64_t now = 0, full = 0;
         Unit unit = Unit::energy;
@@ -222,8 +225,6 @@ std::optional<BatteryReading> batteryFrom(const std::vector<PowerSupply>& suppli
             now = count(supply, "capacity");
             full = 100;
         }
-        // Far below what would overflow once a few batteries are added up.
-        constexpr int64_t kLargest = INT64_MAX / 1000;
         if (!now || !full || *full < 1 || *now < 0 || *now > kLargest || *full > kLargest) continue;
         readings.push_back({*now, *full, unit, &supply});
     }
@@ -234,8 +235,11 @@ std::optional<BatteryReading> batteryFrom(const std::vector<PowerSupply>& suppli
     int64_t now = 0, full = 0;
     BatteryReading out;
     for (const Reading& reading : readings) {
-        now += reading.now;
-        full += reading.full;
+        // Only absurd figures get this far; they are left out of the sums.
+        if (now <= kLargest - reading.now && full <= kLargest - reading.full) {
+            now += reading.now;
+            full += reading.full;
+        }
         if (attribute(*reading.supply, "status") == "Charging") out.charging = true;
         if (const auto cycles = count(*reading.supply, "cycle_count");
             !out.cycles && cycles && *cycles > 0 && *cycles <= INT32_MAX)

@@ -214,6 +214,24 @@ TEST_F(SystemFiguresTest, BatteriesOfTheSystemOnly) {
     EXPECT_FALSE(battery->charging);
 }
 
+// A dock or a test bench can show many batteries, each with figures as large
+// as a single one may be: together they must not overflow.
+TEST(SystemFigures, ManyLargeBatteriesStayWithinAHundredPercent) {
+    const std::string large = std::to_string(INT64_MAX / 1000);
+    const std::string most = std::to_string(INT64_MAX / 1100);
+    std::vector<PowerSupply> supplies;
+    for (int i = 0; i < 12; ++i)
+        supplies.push_back(PowerSupply{"BAT" + std::to_string(i),
+                                       {{"type", "Battery"},
+                                        {"status", i == 11 ? "Charging" : "Discharging"},
+                                        {"energy_now", most},
+                                        {"energy_full", large}}});
+    const auto battery = batteryFrom(supplies);
+    ASSERT_TRUE(battery);
+    EXPECT_EQ(battery->percent, 90);
+    EXPECT_TRUE(battery->charging);  // the last one counts all the same
+}
+
 // Laptops charged through USB-C show the charger as a "USB" supply, often
 // with no "Mains" one at all.
 TEST_F(SystemFiguresTest, AUsbCChargerFeedingTheMachineIsMainsPower) {
