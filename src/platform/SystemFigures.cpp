@@ -159,8 +159,15 @@ std::optional<CpuTicks> parseCpuTicks(std::string_view stat) {
             if (!value) return;
             values[i] = *value;
         }
-        const uint64_t busy = values[0] + values[1] + values[2] + values[5] + values[6] + values[7];
-        out = CpuTicks{busy, busy + values[3] + values[4]};
+        // Sums that do not fit would wrap to small figures and give a share
+        // from nothing: such a line is no reading at all.
+        uint64_t busy = 0, total = 0;
+        for (const std::size_t i : {0, 1, 2, 5, 6, 7})
+            if (__builtin_add_overflow(busy, values[i], &busy)) return;
+        total = busy;
+        for (const std::size_t i : {3, 4})
+            if (__builtin_add_overflow(total, values[i], &total)) return;
+        out = CpuTicks{busy, total};
     });
     return out;
 }

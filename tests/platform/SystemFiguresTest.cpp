@@ -139,6 +139,9 @@ TEST(SystemFigures, CpuTicksCountGuestTimeOnce) {
     EXPECT_EQ(old->total, 10u);
     EXPECT_FALSE(parseCpuTicks("cpu0 1 2 3 4\n"));
     EXPECT_FALSE(parseCpuTicks("cpu 1 -2 3 4\n"));
+    // Columns whose sums do not fit are no reading, not a wrapped small one.
+    EXPECT_FALSE(parseCpuTicks("cpu 18446744073709551615 2 0 10\n"));
+    EXPECT_FALSE(parseCpuTicks("cpu 1 0 0 18446744073709551615 1\n"));
     EXPECT_EQ(SystemFiles("/nonexistent-root").cpuTicks(), CpuTicks{});
     EXPECT_EQ(parseUptime("3600.52 1234.00\n"), 3600.52);
     EXPECT_FALSE(parseUptime("soon\n"));
