@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "ScratchMount.h"
 #include "TestEnvironment.h"
+#include "platform/Relaunch.h"
 #include "platform/SingleInstance.h"
 
 using namespace sorbeta;
@@ -154,4 +156,29 @@ TEST_F(SingleInstanceTest, ALockFileThatNamesNoHolderIsTakenOverUnlessItIsHeld) 
         EXPECT_EQ(SingleInstance(data()).claim(0), Claim::taken);
         EXPECT_TRUE(std::filesystem::exists(lockFile));
     }
+}
+
+// A package upgrade replaces the file we run from; the kernel then names it
+// "<path> (deleted)" and Qt finds no program at all, so the relaunch after a
+// language change started nothing and the app was simply gone.
+TEST_F(SingleInstanceTest, ARelaunchStartsTheFileThatReplacedOurs) {
+    EXPECT_EQ(platform::relaunchProgram(), QCoreApplication::applicationFilePath());
+
+    const auto program = home() / "bin" / "sorbeta";
+    std::filesystem::create_directories(program.parent_path());
+    std::ofstream(program) << "#!/bin/sh\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const auto exe = home() / "exe";
+    std::filesystem::create_symlink(program.string() + " (deleted)", exe);
+    const QString expected = QString::fromStdString(program.string());
+    EXPECT_EQ(platform::relaunchProgram(QString::fromStdString(exe.string())), expected);
+
+    // Still there, under its own name.
+    const auto direct = home() / "direct";
+    std::filesystem::create_symlink(program, direct);
+    EXPECT_EQ(platform::relaunchProgram(QString::fromStdString(direct.string())), expected);
+
+    // Gone with nothing in its place: nothing to start.
+    std::filesystem::remove(program);
+    EXPECT_TRUE(platform::relaunchProgram(QString::fromStdString(exe.string())).isEmpty());
 }
