@@ -222,7 +222,11 @@ void collectUntilEnd(pid_t pid, Streams streams, const ProcessOptions& options, 
 // Reaps the child and records how it ended.
 void reap(pid_t pid, ProcessResult& result) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    pid_t reaped = -1;
+    while ((reaped = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
+    // Reaped already (the kernel does so when SIGCHLD is ignored, which a
+    // parent can hand down to us): how it ended is unknown, which is no success.
+    if (reaped != pid) return;
     if (WIFEXITED(status) && !result.timedOut && !result.overflowed) result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
 }

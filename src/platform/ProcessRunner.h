@@ -41,7 +41,7 @@ struct ProcessResult {
     bool started = false;     // false when the executable could not be run at all
     bool timedOut = false;    // killed at the time limit
     bool overflowed = false;  // stopped for writing more than the output limit
-    int exitCode = -1;        // the child's exit status when it exited on its own, else -1
+    int exitCode = -1;        // the child's exit status when it exited on its own and it is known, else -1
     int signal = 0;           // the signal that ended the child, 0 when it exited
     std::string out;          // everything the child wrote to stdout
     std::string err;          // everything the child wrote to stderr

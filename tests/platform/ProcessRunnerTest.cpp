@@ -56,6 +56,21 @@ TEST_F(ProcessRunnerTest, ExitCodesAndBothStreams) {
     EXPECT_EQ(killed.exitCode, -1);
 }
 
+// A parent that ignores SIGCHLD hands that on to us, and the kernel then
+// reaps our children itself: their exit status is lost, which is no success.
+TEST_F(ProcessRunnerTest, AnExitStatusThatCannotBeReadIsNoSuccess) {
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ASSERT_EQ(::sigaction(SIGCHLD, &ignore, &previous), 0);
+    const auto failed = runProcess("/bin/sh", {"-c", "exit 3"}, quick());
+    ::sigaction(SIGCHLD, &previous, nullptr);
+    EXPECT_TRUE(failed.started);
+    EXPECT_FALSE(failed.succeeded());
+    EXPECT_NE(failed.exitCode, 0);
+}
+
 TEST_F(ProcessRunnerTest, ArgumentsReachTheToolUnchangedWithoutAShell) {
     auto result = runProcess("/usr/bin/printf", {"[%s]", "a b", "$HOME", "*", "", "中文"}, quick());
     ASSERT_TRUE(result.succeeded());
