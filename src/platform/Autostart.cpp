@@ -1,6 +1,5 @@
 #include "platform/Autostart.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdlib>
 #include <string>
@@ -8,6 +7,7 @@
 #include "platform/DesktopEntry.h"
 #include "platform/EntryInfo.h"
 #include "platform/FileOps.h"
+#include "platform/Relaunch.h"
 
 namespace sorbeta::platform::Autostart {
 namespace {
@@ -86,7 +86,8 @@ bool disable(const Places& places) {
 QString ownProgram() {
     // An AppImage runs from a temporary mount; the login item must start the image.
     if (const char* image = std::getenv("APPIMAGE"); image && *image == '/') return QFile::decodeName(image);
-    return QCoreApplication::applicationFilePath();
+    // After an upgrade under a running instance, the new file at our path.
+    return relaunchProgram();
 }
 
 }  // namespace sorbeta::platform::Autostart
