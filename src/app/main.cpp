@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 
 #include "app/LaunchClaim.h"
 #include "app/SorbetaApp.h"
@@ -12,6 +13,10 @@
 #include "platform/SingleInstance.h"
 
 int main(int argc, char** argv) {
+    // A parent that ignores SIGCHLD hands that on to us, and the kernel then
+    // reaps our tools before we can read how they ended: none could report
+    // success. Their exit statuses are ours to collect.
+    std::signal(SIGCHLD, SIG_DFL);
     // Frames make and drop large pictures all the time; their memory goes back.
     sorbeta::platform::returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
