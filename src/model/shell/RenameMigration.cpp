@@ -70,7 +70,11 @@ void run(const platform::Places& places, const QString& domain, const QStringLis
 
     const auto oldFolder = places.dataHome / formerFolder;
     const auto newFolder = places.dataHome / currentFolder;
-    if (platform::entryExists(oldFolder) && !platform::entryExists(newFolder)) {
+    // Only a folder (or a link to one) is the former data folder: a stray
+    // file of that name moved into place would leave the history and the
+    // holding area nowhere to go, for good.
+    const std::optional<platform::EntryInfo> old = platform::targetInfo(oldFolder);
+    if (old && old->kind == platform::EntryKind::folder && !platform::entryExists(newFolder)) {
         // No-replace rename: a folder that appears in between is never
         // overwritten or merged into. A failure is left as it is.
         platform::moveNoReplace(oldFolder, newFolder);

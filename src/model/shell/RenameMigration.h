@@ -22,7 +22,7 @@ inline constexpr const char* currentFolder = "Sorbeta";
 
 // Copies each key the current domain lacks from the first former domain that
 // holds it (all domains in the configuration folder of `places`), moves
-// <data>/Plinto to <data>/Sorbeta when only the former exists (never
+// the folder <data>/Plinto to <data>/Sorbeta when only the former exists (never
 // replacing anything), then sets the flag. Never fails.
 void run(const platform::Places& places, const QString& domain, const QStringList& olds);
 

@@ -133,3 +133,23 @@ TEST_F(RenameMigrationTest, FailedMoveIsNotRetried) {
     EXPECT_TRUE(fs::exists(support / "Plinto"));
     EXPECT_FALSE(fs::exists(support / "Sorbeta"));
 }
+
+// Only a folder is the former data folder: a stray file of that name moved
+// into place would leave no room for the history and the holding area.
+TEST_F(RenameMigrationTest, AFileOfTheFormerNameIsNotMadeTheDataFolder) {
+    const fs::path support = places().dataHome;
+    writeFile(support / "Plinto", "not a folder");
+    runMigration();
+    EXPECT_TRUE(fs::is_regular_file(support / "Plinto"));
+    EXPECT_FALSE(fs::exists(support / "Sorbeta"));
+    EXPECT_TRUE(Defaults(current).boolValue("migratedFromOldName"));
+
+    // A link to the former folder still carries it over.
+    const fs::path elsewhere = outside() / "PlintoData";
+    writeFile(elsewhere / "history.json", "[1]");
+    fs::remove(support / "Plinto");
+    fs::create_directory_symlink(elsewhere, support / "Plinto");
+    Defaults(current).remove("migratedFromOldName");
+    runMigration();
+    EXPECT_TRUE(fs::exists(support / "Sorbeta/history.json"));
+}
