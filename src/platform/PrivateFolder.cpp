@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -43,8 +44,11 @@ std::optional<std::filesystem::path> privateTempFolder() {
         const std::filesystem::path folder = *runtime / "sorbeta";
         if (ensurePrivateFolder(folder)) return folder;
     }
-    const std::filesystem::path folder =
-        std::filesystem::path(QDir::tempPath().toStdString()) / ("sorbeta-" + std::to_string(::geteuid()));
+    // Qt answers an empty path when TMPDIR names a folder that is not there:
+    // the name alone would then make the folder in the working folder.
+    const std::filesystem::path temp = QFile::encodeName(QDir::tempPath()).toStdString();
+    if (!temp.is_absolute()) return std::nullopt;
+    const std::filesystem::path folder = temp / ("sorbeta-" + std::to_string(::geteuid()));
     if (ensurePrivateFolder(folder)) return folder;
     return std::nullopt;
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QStringList>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "TestEnvironment.h"
 #include "platform/Defaults.h"
 #include "platform/FileOps.h"
 #include "platform/Listing.h"
 #include "platform/Places.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RevealFiles.h"
 
 using namespace sorbeta;
@@ -87,6 +92,31 @@ TEST_F(PlatformBasicsTest, StrictBoolReading) {
     EXPECT_EQ(defaults.stringList("AppleLanguages"), QStringList{"en"});
     defaults.setValue("AppleLanguages", QStringLiteral("en"));
     EXPECT_FALSE(defaults.stringList("AppleLanguages").has_value());
+}
+
+// Without a runtime folder and with TMPDIR naming a folder that is not
+// there, the temporary folder is no place at all: never a folder made in
+// whatever folder the program was started from.
+TEST_F(PlatformBasicsTest, PrivateTempFolderIsNeverMadeInTheWorkingFolder) {
+    const char* oldTmp = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTmp = oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
+    char oldCwd[4096];
+    ASSERT_NE(::getcwd(oldCwd, sizeof oldCwd), nullptr);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", (outside() / "gone").c_str(), 1);
+    ASSERT_EQ(::chdir(outside().c_str()), 0);
+
+    const std::optional<std::filesystem::path> folder = platform::privateTempFolder();
+
+    ASSERT_EQ(::chdir(oldCwd), 0);
+    if (savedTmp)
+        ::setenv("TMPDIR", savedTmp->c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    if (folder) {
+        EXPECT_TRUE(folder->is_absolute()) << folder->native();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(outside()));
 }
 
 TEST(FileUris, KeepTheBytesOfANameThatIsNotUtf8) {
