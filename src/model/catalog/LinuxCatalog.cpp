@@ -167,9 +167,11 @@ RuleLayer appCaches() {
     left.insert({"huggingface", "lm-studio", "torch", "whisper", "JetBrains", "Google", "tracker", "tracker3",
                  "sessions", "flatpak", "Sorbeta"});
     // Not caches at all, whatever their folder: the input method's learned
-    // words (ibus-libpinyin), files an rclone mount has yet to upload, and
+    // words (ibus-libpinyin), files an rclone or onedriver mount has yet to
+    // upload (onedriver keeps what was written to the drive in its cache
+    // folder until the upload is done, and resumes it from there), and
     // Evolution's offline copies of mail with changes not yet sent back.
-    left.insert({"ibus", "rclone", "evolution"});
+    left.insert({"ibus", "rclone", "onedriver", "evolution"});
     // Nor are installed packages that projects run from and that nothing
     // fetches again by itself: renv's library, to which every R project's
     // own library links, and the Cypress binary its npm package put there.

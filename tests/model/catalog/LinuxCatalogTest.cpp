@@ -239,6 +239,23 @@ TEST_F(LinuxHomeTest, SandboxCachesKeepWhatTheCacheFolderKeeps) {
     EXPECT_FALSE(fs::exists(thumbnail));
 }
 
+// A OneDrive mount by onedriver keeps what was written to it in its cache
+// folder until the upload is done: there it is the only copy.
+TEST_F(LinuxHomeTest, AppCachesLeaveFilesAOneDriveMountHasYetToUpload) {
+    test::FileTree tree(home());
+    const std::vector<fs::path> kept{
+        tree.file(".cache/onedriver/home-me-OneDrive/onedriver.db", 400),
+        tree.file(".cache/onedriver/home-me-OneDrive/content/4E1B0C2A!105", 400),
+        tree.file("snap/onedriver/common/.cache/onedriver/home-me-OneDrive/content/4E1B0C2A!106", 400)};
+    const CleanSpec& appcache = *Catalog::cleanable("appcache");
+    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
+        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
+    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
+        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(home() / ".cache/fontconfig/cache-1"));  // the rest is cleaned
+}
+
 // A cache or settings folder linked to the home itself (~/.cache -> ~): the
 // home's own folders are no children of that place, for any rule or category.
 class PlaceLinkedToHomeTest : public test::HomeTest {
