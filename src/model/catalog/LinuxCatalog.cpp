@@ -64,10 +64,12 @@ const std::set<std::string>& browserCacheNames() {
     return names;
 }
 
+// rbw, a Bitwarden client, keeps its copy of the vault and its login in the
+// cache folder: emptied, no password can be read until it logs in again.
 const Roots& passwordManagerPrefixes() {
-    static const Roots prefixes{"1password",     "bitwarden",     "keepass",        "enpass",
-                                "lastpass",      "dashlane",      "proton",         "com.1password",
-                                "com.bitwarden", "org.keepassxc", "com.onepassword"};
+    static const Roots prefixes{"1password", "bitwarden",     "keepass",       "enpass",
+                                "lastpass",  "dashlane",      "proton",        "com.1password",
+                                "rbw",       "com.bitwarden", "org.keepassxc", "com.onepassword"};
     return prefixes;
 }
 

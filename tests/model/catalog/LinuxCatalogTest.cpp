@@ -256,6 +256,20 @@ TEST_F(LinuxHomeTest, AppCachesLeaveFilesAOneDriveMountHasYetToUpload) {
     EXPECT_FALSE(fs::exists(home() / ".cache/fontconfig/cache-1"));  // the rest is cleaned
 }
 
+// A password manager's cache may be its vault: rbw keeps the Bitwarden vault
+// and its login there, and without them no password can be read offline.
+TEST_F(LinuxHomeTest, AppCachesLeaveAPasswordManagersVault) {
+    test::FileTree tree(home());
+    const std::vector<fs::path> kept{tree.file(".cache/rbw/api.bitwarden.com:me@example.org.json", 400),
+                                     tree.file("snap/rbw/common/.cache/rbw/vault.example.org:me.json", 400)};
+    const CleanSpec& appcache = *Catalog::cleanable("appcache");
+    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
+        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
+    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
+        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
 // A cache or settings folder linked to the home itself (~/.cache -> ~): the
 // home's own folders are no children of that place, for any rule or category.
 class PlaceLinkedToHomeTest : public test::HomeTest {
