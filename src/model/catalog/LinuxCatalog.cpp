@@ -176,8 +176,10 @@ RuleLayer appCaches() {
     left.insert({"ibus", "rclone", "onedriver", "evolution"});
     // Nor are installed packages that projects run from and that nothing
     // fetches again by itself: renv's library, to which every R project's
-    // own library links, and the Cypress binary its npm package put there.
-    left.insert({"R", "Cypress"});
+    // own library links, the Cypress binary its npm package put there, and
+    // the JDKs coursier unpacks in its cache (`cs setup` points JAVA_HOME
+    // and PATH in the shell's profile at one of them).
+    left.insert({"R", "Cypress", "coursier"});
     // Playwright's browsers and its drivers for other languages
     // (ms-playwright-go): fetched only when the user installs them again.
     Roots leftPrefixes = passwordManagerPrefixes();

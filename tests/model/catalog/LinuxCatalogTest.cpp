@@ -270,6 +270,22 @@ TEST_F(LinuxHomeTest, AppCachesLeaveAPasswordManagersVault) {
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+// `cs setup` unpacks a JDK in coursier's cache and points the shell's
+// JAVA_HOME and PATH at it there: it is the installed Java, not a download.
+TEST_F(LinuxHomeTest, AppCachesLeaveTheJdkCoursierInstalled) {
+    test::FileTree tree(home());
+    const std::string jdk =
+        ".cache/coursier/arc/https/github.com/adoptium/temurin17-binaries/releases/download/"
+        "jdk-17.0.13%252B11/OpenJDK17U-jdk_x64_linux_hotspot_17.0.13_11.tar.gz/jdk-17.0.13+11";
+    const fs::path java = tree.file(jdk + "/bin/java", 400);
+    const CleanSpec& appcache = *Catalog::cleanable("appcache");
+    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
+        EXPECT_FALSE(DiskScanner::isWithin(java, target)) << target;
+    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
+        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
+    EXPECT_TRUE(fs::exists(java));
+}
+
 // A cache or settings folder linked to the home itself (~/.cache -> ~): the
 // home's own folders are no children of that place, for any rule or category.
 class PlaceLinkedToHomeTest : public test::HomeTest {
