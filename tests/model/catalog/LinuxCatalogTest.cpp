@@ -286,6 +286,21 @@ TEST_F(LinuxHomeTest, AppCachesLeaveTheJdkCoursierInstalled) {
     EXPECT_TRUE(fs::exists(java));
 }
 
+// Xournal++ autosaves a notebook that was never saved into its cache folder
+// and offers it back after a crash: there it is the only copy of the notes.
+TEST_F(LinuxHomeTest, AppCachesLeaveANotebookXournalWouldRecover) {
+    test::FileTree tree(home());
+    const std::vector<fs::path> kept{
+        tree.file(".cache/xournalpp/autosaves/4242.xopp", 400),
+        tree.file(".var/app/com.github.xournalpp.xournalpp/cache/xournalpp/autosaves/77.xopp", 400)};
+    const CleanSpec& appcache = *Catalog::cleanable("appcache");
+    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
+        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
+    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
+        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
 // A cache or settings folder linked to the home itself (~/.cache -> ~): the
 // home's own folders are no children of that place, for any rule or category.
 class PlaceLinkedToHomeTest : public test::HomeTest {
