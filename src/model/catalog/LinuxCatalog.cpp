@@ -173,9 +173,10 @@ RuleLayer appCaches() {
     // upload (onedriver keeps what was written to the drive in its cache
     // folder until the upload is done, and resumes it from there), and
     // Evolution's offline copies of mail with changes not yet sent back, and
-    // Xournal++'s autosaves (xournalpp/autosaves), from which it recovers a
-    // notebook never saved anywhere else after a crash.
-    left.insert({"ibus", "rclone", "onedriver", "evolution", "xournalpp"});
+    // the autosaves of Xournal++ (xournalpp/autosaves) and of Inkscape (in
+    // "inkscape" unless the user chose another folder), from which they
+    // recover work never saved anywhere else after a crash.
+    left.insert({"ibus", "rclone", "onedriver", "evolution", "xournalpp", "inkscape"});
     // Nor are installed packages that projects run from and that nothing
     // fetches again by itself: renv's library, to which every R project's
     // own library links, the Cypress binary its npm package put there, and

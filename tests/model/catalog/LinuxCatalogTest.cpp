@@ -301,6 +301,21 @@ TEST_F(LinuxHomeTest, AppCachesLeaveANotebookXournalWouldRecover) {
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+// With autosave on, Inkscape saves open drawings into its cache folder
+// unless told otherwise; after a crash that copy is all there is.
+TEST_F(LinuxHomeTest, AppCachesLeaveInkscapesAutosaves) {
+    test::FileTree tree(home());
+    const std::vector<fs::path> kept{
+        tree.file(".cache/inkscape/automatic-save-1000-2026-12-01_101500.svg", 400),
+        tree.file(".var/app/org.inkscape.Inkscape/cache/inkscape/automatic-save-1000-2026-12-02_091000.svg", 400)};
+    const CleanSpec& appcache = *Catalog::cleanable("appcache");
+    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
+        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
+    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
+        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
 // A cache or settings folder linked to the home itself (~/.cache -> ~): the
 // home's own folders are no children of that place, for any rule or category.
 class PlaceLinkedToHomeTest : public test::HomeTest {
