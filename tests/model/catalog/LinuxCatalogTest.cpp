@@ -137,6 +137,15 @@ protected:
         if (startsWith(text, system + "/")) return text.substr(system.size());
         return path.lexically_relative(home()).native();
     }
+    // The rule "appcache" neither offers nor cleans what holds these files.
+    void expectAppCachesKeep(const std::vector<fs::path>& kept) {
+        const CleanSpec& appcache = *Catalog::cleanable("appcache");
+        for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
+            for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
+        for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
+            DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
+        for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    }
     platform::Places onLinux;
 };
 
@@ -247,12 +256,7 @@ TEST_F(LinuxHomeTest, AppCachesLeaveFilesAOneDriveMountHasYetToUpload) {
         tree.file(".cache/onedriver/home-me-OneDrive/onedriver.db", 400),
         tree.file(".cache/onedriver/home-me-OneDrive/content/4E1B0C2A!105", 400),
         tree.file("snap/onedriver/common/.cache/onedriver/home-me-OneDrive/content/4E1B0C2A!106", 400)};
-    const CleanSpec& appcache = *Catalog::cleanable("appcache");
-    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
-        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
-    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
-        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
-    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    expectAppCachesKeep(kept);
     EXPECT_FALSE(fs::exists(home() / ".cache/fontconfig/cache-1"));  // the rest is cleaned
 }
 
@@ -262,12 +266,7 @@ TEST_F(LinuxHomeTest, AppCachesLeaveAPasswordManagersVault) {
     test::FileTree tree(home());
     const std::vector<fs::path> kept{tree.file(".cache/rbw/api.bitwarden.com:me@example.org.json", 400),
                                      tree.file("snap/rbw/common/.cache/rbw/vault.example.org:me.json", 400)};
-    const CleanSpec& appcache = *Catalog::cleanable("appcache");
-    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
-        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
-    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
-        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
-    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    expectAppCachesKeep(kept);
 }
 
 // `cs setup` unpacks a JDK in coursier's cache and points the shell's
@@ -277,13 +276,7 @@ TEST_F(LinuxHomeTest, AppCachesLeaveTheJdkCoursierInstalled) {
     const std::string jdk =
         ".cache/coursier/arc/https/github.com/adoptium/temurin17-binaries/releases/download/"
         "jdk-17.0.13%252B11/OpenJDK17U-jdk_x64_linux_hotspot_17.0.13_11.tar.gz/jdk-17.0.13+11";
-    const fs::path java = tree.file(jdk + "/bin/java", 400);
-    const CleanSpec& appcache = *Catalog::cleanable("appcache");
-    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
-        EXPECT_FALSE(DiskScanner::isWithin(java, target)) << target;
-    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
-        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
-    EXPECT_TRUE(fs::exists(java));
+    expectAppCachesKeep({tree.file(jdk + "/bin/java", 400)});
 }
 
 // Xournal++ autosaves a notebook that was never saved into its cache folder
@@ -293,12 +286,7 @@ TEST_F(LinuxHomeTest, AppCachesLeaveANotebookXournalWouldRecover) {
     const std::vector<fs::path> kept{
         tree.file(".cache/xournalpp/autosaves/4242.xopp", 400),
         tree.file(".var/app/com.github.xournalpp.xournalpp/cache/xournalpp/autosaves/77.xopp", 400)};
-    const CleanSpec& appcache = *Catalog::cleanable("appcache");
-    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
-        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
-    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
-        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
-    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    expectAppCachesKeep(kept);
 }
 
 // With autosave on, Inkscape saves open drawings into its cache folder
@@ -308,12 +296,7 @@ TEST_F(LinuxHomeTest, AppCachesLeaveInkscapesAutosaves) {
     const std::vector<fs::path> kept{
         tree.file(".cache/inkscape/automatic-save-1000-2026-12-01_101500.svg", 400),
         tree.file(".var/app/org.inkscape.Inkscape/cache/inkscape/automatic-save-1000-2026-12-02_091000.svg", 400)};
-    const CleanSpec& appcache = *Catalog::cleanable("appcache");
-    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux))
-        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
-    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
-        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
-    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    expectAppCachesKeep(kept);
 }
 
 // A cache or settings folder linked to the home itself (~/.cache -> ~): the
