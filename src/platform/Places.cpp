@@ -58,6 +58,11 @@ Places Places::fromEnvironment() {
     places.configHome = xdgFolder("XDG_CONFIG_HOME", places.home, ".config");
     places.cacheHome = xdgFolder("XDG_CACHE_HOME", places.home, ".cache");
     places.stateHome = xdgFolder("XDG_STATE_HOME", places.home, ".local/state");
+    // Caches set to a folder that holds the settings, the data or the state
+    // (XDG_CACHE_HOME=~/.local, or the same folder as XDG_CONFIG_HOME) would
+    // turn every rule that empties caches onto them: taken for a mistake too.
+    for (const Path* kept : {&places.configHome, &places.dataHome, &places.stateHome})
+        if (liesWithin(*kept, places.cacheHome)) places.cacheHome = places.home / ".cache";
     auto folders = readUserDirs(places.configHome, places.home);
     places.desktop = folders["DESKTOP"];
     places.documents = folders["DOCUMENTS"];

@@ -59,6 +59,21 @@ TEST_F(PlatformBasicsTest, PlacesAreReadWhenBuiltWithoutACache) {
     EXPECT_EQ(platform::Places::fromEnvironment().home, std::filesystem::path("/"));
 }
 
+TEST_F(PlatformBasicsTest, CachesSetOverTheSettingsOrDataAreTakenForAMistake) {
+    // Every rule that empties caches would empty the settings or the data.
+    std::filesystem::create_directories(home() / ".local/share");
+    std::filesystem::create_directories(home() / "conf");
+    ::setenv("XDG_CACHE_HOME", (home() / ".local").c_str(), 1);
+    EXPECT_EQ(platform::Places::fromEnvironment().cacheHome, home() / ".cache");
+    ::setenv("XDG_CONFIG_HOME", (home() / "conf").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (home() / "conf/").c_str(), 1);
+    EXPECT_EQ(platform::Places::fromEnvironment().cacheHome, home() / ".cache");
+    // A cache folder of its own inside the settings empties only itself.
+    std::filesystem::create_directories(home() / "conf/cache");
+    ::setenv("XDG_CACHE_HOME", (home() / "conf/cache").c_str(), 1);
+    EXPECT_EQ(platform::Places::fromEnvironment().cacheHome, home() / "conf/cache");
+}
+
 TEST_F(PlatformBasicsTest, PlacesBelowAHomeReachedThroughALinkAreWrittenAsTheHome) {
     std::filesystem::create_directories(home() / ".cache");
     std::filesystem::create_symlink(home(), outside() / "alias");
