@@ -232,18 +232,13 @@ TEST_F(LinuxHomeTest, SandboxCachesKeepWhatTheCacheFolderKeeps) {
     const fs::path fonts = tree.file(".var/app/org.gnome.Evolution/cache/fontconfig/cache-1", 400);
     const fs::path thumbnail = tree.file("snap/foo/common/.cache/thumbnails/large/a.png", 400);
 
-    const CleanSpec& appcache = *Catalog::cleanable("appcache");
     std::set<std::string> offered;
-    for (const fs::path& target : DiskScanner::cleanableTargets(appcache, {}, onLinux)) {
+    for (const fs::path& target : DiskScanner::cleanableTargets(*Catalog::cleanable("appcache"), {}, onLinux))
         offered.insert(named(target));
-        for (const fs::path& file : kept) EXPECT_FALSE(DiskScanner::isWithin(file, target)) << target;
-    }
     EXPECT_TRUE(offered.contains(".var/app/org.gnome.Evolution/cache/fontconfig"));
     EXPECT_TRUE(offered.contains("snap/foo/common/.cache/thumbnails"));
 
-    for (const DiskScanner::TargetGroup& group : DiskScanner::targetGroups(appcache, {}, onLinux))
-        DiskScanner::clean(group.paths, appcache.removeRoots, group.allowUserFolders, nullptr, onLinux);
-    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    expectAppCachesKeep(kept);
     EXPECT_FALSE(fs::exists(fonts));
     EXPECT_FALSE(fs::exists(thumbnail));
 }
