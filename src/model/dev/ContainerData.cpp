@@ -1,5 +1,6 @@
 #include "model/dev/ContainerData.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,6 +45,17 @@ std::optional<std::filesystem::path> dockerPath(const DevEnvironment& environmen
     for (const auto& candidate : environment.dockerCandidates)
         if (platform::isExecutableFile(candidate)) return candidate;
     return std::nullopt;
+}
+
+bool engineIsLocal(const DevEnvironment& environment) {
+    static constexpr std::string_view name = "DOCKER_HOST=";
+    // An empty value is no host: the tool takes its default socket.
+    return std::all_of(environment.toolEnvironment.begin(), environment.toolEnvironment.end(),
+                       [](const std::string& variable) {
+                           if (!variable.starts_with(name)) return true;
+                           const std::string_view host = std::string_view(variable).substr(name.size());
+                           return host.empty() || host.starts_with("unix://");
+                       });
 }
 
 std::optional<int64_t> parseDockerSize(const QString& text) {
@@ -98,7 +110,7 @@ std::vector<DevEntry> vmEntries(const DevEnvironment& environment) {
         entries.push_back(std::move(entry));
     }
 
-    if (const auto docker = dockerPath(environment)) {
+    if (const auto docker = dockerPath(environment); docker && engineIsLocal(environment)) {
         const auto output = run(*docker, {"system", "df", "--format", "{{.Reclaimable}}"}, environment.toolTimeLimit,
                                 environment.toolEnvironment);
         if (output) {
@@ -122,7 +134,7 @@ std::optional<int64_t> reclaimedSpace(const QByteArray& pruneOutput) {
 
 PruneResult pruneDocker(const DevEnvironment& environment) {
     const auto docker = dockerPath(environment);
-    if (!docker) return {};
+    if (!docker || !engineIsLocal(environment)) return {};
     const auto output = run(*docker, {"system", "prune", "-f"}, environment.toolTimeLimit, environment.toolEnvironment);
     if (!output) return {};
     return {true, reclaimedSpace(*output).value_or(0)};

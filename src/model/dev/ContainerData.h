@@ -23,12 +23,18 @@ std::optional<std::filesystem::path> dockerPath(const DevEnvironment& environmen
 // units; nothing for any other text, a negative size or one beyond 64 bits.
 std::optional<int64_t> parseDockerSize(const QString& text);
 
+// Whether the engine the tool talks to runs on this machine: the tool's
+// DOCKER_HOST, when it has one, must be a local socket. One that names
+// another machine (tcp://, ssh://…) leads to a daemon whose data is not on
+// this disk and may well not be the user's to prune.
+bool engineIsLocal(const DevEnvironment& environment);
+
 // The prune entry from the output of `docker system df --format
 // {{.Reclaimable}}`: the sum of its sizes, when that is above 0.
 std::optional<DevEntry> pruneEntry(const QByteArray& reclaimable);
 
 // The virtual-machine folders above the floor, in table order, after the
-// prune entry when the engine reports anything to reclaim.
+// prune entry when a local engine reports anything to reclaim.
 std::vector<DevEntry> vmEntries(const DevEnvironment& environment);
 
 // What the engine's `system prune` says it freed on its "Total reclaimed
@@ -39,9 +45,9 @@ struct PruneResult {
     bool succeeded = false;
     int64_t freed = 0;  // as the engine reported it; 0 when it did not say
 };
-// Runs `docker system prune -f`. The engine's estimate beforehand counts
-// images and volumes a prune keeps, so what was freed is taken from the
-// prune's own report, never from the estimate.
+// Runs `docker system prune -f`, only against a local engine. The engine's
+// estimate beforehand counts images and volumes a prune keeps, so what was
+// freed is taken from the prune's own report, never from the estimate.
 PruneResult pruneDocker(const DevEnvironment& environment);
 
 }  // namespace sorbeta::DevScan

@@ -170,5 +170,36 @@ TEST_F(ContainerDataTest, APruneCountsWhatTheEngineSaysItFreed) {
     EXPECT_EQ(DevScan::pruneDocker(environment).freed, 0);
 }
 
+// With DOCKER_HOST naming another machine the tool would report and prune
+// that machine's images and containers: nothing of it is on this disk.
+TEST_F(ContainerDataTest, NoPruneOfAnEngineOnAnotherMachine) {
+    const auto pruned = outside() / "pruned";
+    tool("docker", "if [ \"$2\" = prune ]; then touch '" + pruned.native() +
+                       "'; echo 'Total reclaimed space: 2GB'; else echo 2GB; fi");
+    const auto prunes = [&] {
+        const auto entries = DevScan::vmEntries(environment);
+        return !entries.empty() && entries.front().id == "docker:prune";
+    };
+    auto base = environment.toolEnvironment;
+    std::erase_if(base, [](const std::string& variable) { return variable.starts_with("DOCKER_HOST="); });
+    for (const char* host : {"tcp://10.0.0.5:2376", "ssh://deploy@build-server"}) {
+        environment.toolEnvironment = base;
+        environment.toolEnvironment.push_back(std::string("DOCKER_HOST=") + host);
+        EXPECT_FALSE(prunes()) << host;
+        EXPECT_FALSE(DevScan::pruneDocker(environment).succeeded) << host;
+        EXPECT_FALSE(fs::exists(pruned)) << host;
+    }
+
+    // A local socket (rootless Docker's) or an empty value is this machine's engine.
+    for (const char* host : {"unix:///run/user/1000/docker.sock", ""}) {
+        environment.toolEnvironment = base;
+        environment.toolEnvironment.push_back(std::string("DOCKER_HOST=") + host);
+        EXPECT_TRUE(prunes()) << host;
+        EXPECT_EQ(DevScan::pruneDocker(environment).freed, 2'000'000'000) << host;
+        EXPECT_TRUE(fs::exists(pruned)) << host;
+        fs::remove(pruned);
+    }
+}
+
 }  // namespace
 }  // namespace sorbeta
