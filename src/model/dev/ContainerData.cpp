@@ -1,6 +1,9 @@
 #include "model/dev/ContainerData.h"
 
-#include <algorithm>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -39,6 +42,37 @@ std::optional<double> decimalNumber(std::string_view text) {
     return number;
 }
 
+// A small JSON file's top object; nothing when it is missing, too large or
+// not such a file.
+std::optional<QJsonObject> jsonObject(const std::filesystem::path& path) {
+    QFile file(QFile::decodeName(path.native().c_str()));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.read(1 << 20);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject()) return std::nullopt;
+    return document.object();
+}
+
+// Where the tool's current context leads when no DOCKER_HOST overrides it:
+// the "currentContext" of the tool's configuration in the home, whose
+// endpoint is kept under contexts/meta/<SHA-256 of its name>/meta.json.
+// The default context (or none) is the local socket; a context that cannot
+// be read is taken for a remote one.
+bool currentContextIsLocal(const std::filesystem::path& home) {
+    const auto config = jsonObject(home / ".docker/config.json");
+    const QString name = config ? config->value(QLatin1String("currentContext")).toString() : QString();
+    if (name.isEmpty() || name == QLatin1String("default")) return true;
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const auto meta = jsonObject(home / ".docker/contexts/meta" / digest.toStdString() / "meta.json");
+    if (!meta) return false;
+    const QJsonValue host = meta->value(QLatin1String("Endpoints"))
+                                .toObject()
+                                .value(QLatin1String("docker"))
+                                .toObject()
+                                .value(QLatin1String("Host"));
+    return host.isString() && host.toString().startsWith(QLatin1String("unix://"));
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> dockerPath(const DevEnvironment& environment) {
@@ -49,13 +83,16 @@ std::optional<std::filesystem::path> dockerPath(const DevEnvironment& environmen
 
 bool engineIsLocal(const DevEnvironment& environment) {
     static constexpr std::string_view name = "DOCKER_HOST=";
-    // An empty value is no host: the tool takes its default socket.
-    return std::all_of(environment.toolEnvironment.begin(), environment.toolEnvironment.end(),
-                       [](const std::string& variable) {
-                           if (!variable.starts_with(name)) return true;
-                           const std::string_view host = std::string_view(variable).substr(name.size());
-                           return host.empty() || host.starts_with("unix://");
-                       });
+    bool hostGiven = false;
+    for (const std::string& variable : environment.toolEnvironment) {
+        if (!variable.starts_with(name)) continue;
+        const std::string_view host = std::string_view(variable).substr(name.size());
+        // An empty value is no host: the tool goes by its context.
+        if (host.empty()) continue;
+        if (!host.starts_with("unix://")) return false;
+        hostGiven = true;
+    }
+    return hostGiven || currentContextIsLocal(environment.places.home);
 }
 
 std::optional<int64_t> parseDockerSize(const QString& text) {

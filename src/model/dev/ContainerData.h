@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> dockerPath(const DevEnvironment& environmen
 std::optional<int64_t> parseDockerSize(const QString& text);
 
 // Whether the engine the tool talks to runs on this machine: the tool's
-// DOCKER_HOST, when it has one, must be a local socket. One that names
+// DOCKER_HOST, when it has one, else the endpoint of its current context
+// (set with `docker context use`), must be a local socket. One that names
 // another machine (tcp://, ssh://…) leads to a daemon whose data is not on
 // this disk and may well not be the user's to prune.
 bool engineIsLocal(const DevEnvironment& environment);

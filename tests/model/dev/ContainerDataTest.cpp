@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include "DevTestSupport.h"
 #include "model/dev/DevPaths.h"
 
@@ -199,6 +201,51 @@ TEST_F(ContainerDataTest, NoPruneOfAnEngineOnAnotherMachine) {
         EXPECT_TRUE(fs::exists(pruned)) << host;
         fs::remove(pruned);
     }
+}
+
+// `docker context use` points the tool at the context's endpoint whenever
+// no DOCKER_HOST is given: a context on another machine is not pruned.
+TEST_F(ContainerDataTest, NoPruneThroughAContextOnAnotherMachine) {
+    const auto pruned = outside() / "pruned";
+    tool("docker", "if [ \"$2\" = prune ]; then touch '" + pruned.native() +
+                       "'; echo 'Total reclaimed space: 2GB'; else echo 2GB; fi");
+    std::erase_if(environment.toolEnvironment,
+                  [](const std::string& variable) { return variable.starts_with("DOCKER_HOST="); });
+    const auto useContext = [&](const QString& name, const std::optional<std::string>& host) {
+        tree->text(".docker/config.json", "{\"auths\": {}, \"currentContext\": \"" + name.toStdString() + "\"}");
+        const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex();
+        const auto meta = home() / ".docker/contexts/meta" / digest.toStdString() / "meta.json";
+        fs::remove(meta);
+        if (host)
+            tree->text(meta.lexically_relative(home()), R"({"Name":")" + name.toStdString() +
+                                                            R"(","Metadata":{},"Endpoints":{"docker":{"Host":")" +
+                                                            *host + R"(","SkipTLSVerify":false}}})");
+    };
+    const auto prunes = [&] {
+        const auto entries = DevScan::vmEntries(environment);
+        return !entries.empty() && entries.front().id == "docker:prune";
+    };
+
+    for (const auto& [name, host] : std::vector<std::pair<QString, std::optional<std::string>>>{
+             {"prod", "ssh://deploy@build-server"}, {"ci", "tcp://10.0.0.5:2376"}, {"gone", std::nullopt}}) {
+        useContext(name, host);
+        EXPECT_FALSE(prunes()) << name.toStdString();
+        EXPECT_FALSE(DevScan::pruneDocker(environment).succeeded) << name.toStdString();
+        EXPECT_FALSE(fs::exists(pruned)) << name.toStdString();
+    }
+
+    // A local socket given in DOCKER_HOST is what the tool uses, whatever the context.
+    environment.toolEnvironment.push_back("DOCKER_HOST=unix:///run/user/1000/docker.sock");
+    EXPECT_TRUE(prunes());
+    environment.toolEnvironment.pop_back();
+
+    // Colima's context, and the default one, are this machine's engine.
+    useContext("colima", "unix://" + (home() / ".colima/default/docker.sock").native());
+    EXPECT_TRUE(prunes());
+    useContext("default", std::nullopt);
+    EXPECT_TRUE(prunes());
+    EXPECT_TRUE(DevScan::pruneDocker(environment).succeeded);
+    EXPECT_TRUE(fs::exists(pruned));
 }
 
 }  // namespace
