@@ -25,9 +25,11 @@ QCoro::Task<> clean(QPointer<AppModel> model, std::set<std::string> ids, bool ho
 
 QCoro::Task<> freeNow(QPointer<HoldingModel> holding, QPointer<AppModel> model, HoldBatch batch) {
     if (!holding) co_return;
-    auto task = holding->purge(batch);
+    const std::string id = batch.id;
+    auto task = holding->purge(std::move(batch));
     co_await task;
-    if (!model) co_return;
+    // A clean that ended meanwhile brought its own result and batch: they stay.
+    if (!model || !model->lastBatch() || model->lastBatch()->id != id) co_return;
     model->setLastBatch(std::nullopt);
     model->setLastFreed(std::nullopt);
 }

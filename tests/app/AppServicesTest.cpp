@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "TestEnvironment.h"
+#include "app/ModelTasks.h"
 #include "model/care/Maintenance.h"
 #include "model/dev/DevModel.h"
 #include "model/drill/DrillModel.h"
@@ -299,4 +300,34 @@ TEST_F(AppServicesTest, WhatTheFilesAndDeveloperPagesRemoveMakesTheDrillDownMeas
     finish(services.toolkits().dev().run({entry}));
     ASSERT_TRUE(services.toolkits().dev().lastResult());
     EXPECT_EQ(drill.cacheCount(), 0u);
+}
+
+TEST_F(AppServicesTest, FreeingAHeldBatchLeavesTheToastOfANewerCleanAlone) {
+    const auto area = HoldingArea::standard(places());
+    auto holdOne = [&](const char* name) {
+        std::ofstream(home() / name) << "held";
+        auto writer = area->makeWriter();
+        EXPECT_TRUE(writer->hold(home() / name, 4));
+        return area->commit(*writer, QString::fromLatin1(name), QDateTime::currentDateTimeUtc());
+    };
+    const std::optional<HoldBatch> first = holdOne("first.log");
+    const std::optional<HoldBatch> second = holdOne("second.log");
+    ASSERT_TRUE(first && second);
+    AppServices services;
+    AppModel& model = services.model();
+    ASSERT_TRUE(test::waitUntil([&] { return services.holding().batches().size() == 2u; }, 2000));
+    model.setLastBatch(first);
+    model.setLastFreed(4);
+
+    // "Free now" on the first clean's toast; before that purge ends, a
+    // second clean reports what it held, with its own toast.
+    startFreeNow(services.holding(), model, *first);
+    model.setLastBatch(second);
+    model.setLastFreed(8);
+    ASSERT_TRUE(test::waitUntil([&] { return services.holding().batches().size() == 1u; }, 5000));
+    QCoreApplication::processEvents();
+
+    // The second clean's toast and batch stay: freeing it is still offered.
+    EXPECT_EQ(model.lastBatch(), second);
+    EXPECT_EQ(model.lastFreed(), std::optional<int64_t>(8));
 }
