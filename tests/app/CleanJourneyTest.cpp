@@ -131,3 +131,39 @@ TEST_F(CleanJourneyTest, ScanTickConfirmHoldToastAndRescan) {
     content(mainWindow())->sharing()->close();
     ASSERT_TRUE(test::waitUntil([&] { return content(mainWindow())->sharing() == nullptr; }));
 }
+
+TEST_F(CleanJourneyTest, AListReplacedWhileTheConfirmationShowsRemovesNothing) {
+    const fs::path logs = home() / "Library/Logs/SomeApp";
+    writeBytes(logs / "old.log", 3 * 1024 * 1024);
+    platform::Defaults().setValue("holdCleaned", false);
+
+    SorbetaApp app;
+    app.start();
+    QMainWindow* window = mainWindow();
+    ASSERT_NE(window, nullptr);
+    AppModel& model = app.services().model();
+    ASSERT_TRUE(test::waitUntil([&] { return model.scanComplete() && model.phase().isIdle(); }, 60000));
+    SidePanel* panel = sidePanel(test::working(content(window)));
+    model.setSelected({"logs"});
+    ASSERT_TRUE(cleanButton(panel)->isEnabled());
+    QTest::mouseClick(cleanButton(panel), Qt::LeftButton);
+    auto* overlay = window->findChild<CandyDialogOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return overlay->card() != nullptr; }, 10000));
+
+    // The question lists the logs as the first scan measured them; a rescan
+    // (the menu's) ends while it is open and finds a large new log.
+    writeBytes(logs / "new.log", 40 * 1024 * 1024);
+    app.rescan();
+    ASSERT_TRUE(test::waitUntil([&] { return model.scanComplete() && model.phase().isIdle(); }, 60000));
+    ASSERT_NE(overlay->card(), nullptr);
+    QTest::mouseClick(overlay->card()->button(0), Qt::LeftButton);
+
+    // What the dialog listed is no longer what would go: nothing goes, the
+    // ticks stay for the user to ask again.
+    test::waitUntil([&] { return model.lastFreed().has_value(); }, 3000);
+    EXPECT_TRUE(fs::exists(logs / "new.log"));
+    EXPECT_TRUE(fs::exists(logs / "old.log"));
+    EXPECT_FALSE(model.lastFreed().has_value());
+    EXPECT_EQ(model.selected(), (std::set<std::string>{"logs"}));
+}

@@ -444,15 +444,21 @@ void SidePanel::askToClean() {
     // Title, message, the rules to clean and whether they are held are taken
     // now, so the clean does what the dialog says, whatever is ticked or set
     // meanwhile.
+    std::vector<CleanItem> listed = state_.selectedItems();
     std::set<std::string> ids;
-    for (const CleanItem& item : state_.selectedItems()) ids.insert(item.spec.id);
+    for (const CleanItem& item : listed) ids.insert(item.spec.id);
     const bool holdCleaned = state_.holdCleaned;
     QPointer<SidePanel> self(this);
     candyConfirm(
         QStringLiteral("🍧"), SidePanelText::confirmTitle(state_), SidePanelText::confirmMessage(state_),
         sorbeta::tr("清理"), Flavor::strawberry, sorbeta::tr("再想想"),
-        [self, ids, holdCleaned] {
-            if (self) emit self->cleanConfirmed(ids, holdCleaned);
+        [self, ids, holdCleaned, listed = std::move(listed)] {
+            if (!self) return;
+            // A scan that ended while the question was open put a new list in
+            // place of the one it showed: what those rules hold now was never
+            // confirmed, so nothing goes and the ticks stay for another try.
+            if (CleanSelection::ticked(self->state_.items, ids) != listed) return;
+            emit self->cleanConfirmed(ids, holdCleaned);
         },
         *dialogs_);
 }
