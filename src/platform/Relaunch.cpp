@@ -1,7 +1,6 @@
 #include "platform/Relaunch.h"
 
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -9,8 +8,9 @@
 #include <QMetaObject>
 #include <QProcess>
 #include <string>
-#include <string_view>
 
+#include "platform/FileFacts.h"
+#include "platform/ProcessTable.h"
 #include "platform/SingleInstance.h"
 
 namespace sorbeta::platform {
@@ -25,23 +25,17 @@ std::function<void()>& beforeRelaunch() {
 
 QString relaunchProgram(const QString& procExe) {
     const QByteArray link = QFile::encodeName(procExe);
-    char target[PATH_MAX + 1];
-    const ssize_t length = ::readlink(link.constData(), target, PATH_MAX);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
     // No /proc (or a path too long to be whole): Qt's own answer.
-    if (length <= 0 || length >= PATH_MAX) return QCoreApplication::applicationFilePath();
-    std::string path(target, std::size_t(length));
-    auto isProgram = [](const std::string& candidate) {
-        struct stat info {};
-        return ::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0;
-    };
-    if (isProgram(path)) return QFile::decodeName(QByteArray::fromStdString(path));
+    if (length <= 0 || std::size_t(length) >= sizeof target) return QCoreApplication::applicationFilePath();
+    const std::string path(target, std::size_t(length));
+    if (isExecutableFile(path)) return QFile::decodeName(QByteArray::fromStdString(path));
     // Qt gives nothing once the file is gone; the new one in its place is
     // the version the user now has.
-    static constexpr std::string_view kDeleted = " (deleted)";
-    if (path.size() > kDeleted.size() && path.ends_with(kDeleted)) {
-        path.resize(path.size() - kDeleted.size());
-        if (isProgram(path)) return QFile::decodeName(QByteArray::fromStdString(path));
-    }
+    const Path replaced = withoutDeletedMark(path);
+    if (replaced.native() != path && isExecutableFile(replaced))
+        return QFile::decodeName(QByteArray::fromStdString(replaced.native()));
     return {};
 }
 
