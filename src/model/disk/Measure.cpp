@@ -247,15 +247,13 @@ int64_t freedSize(const std::vector<Path>& roots, SharedFolders* folders, std::s
 int64_t HeldLinks::measure(const Path& item) {
     measured_.clear();
     std::mutex lock;
-    std::unordered_map<FileKey, int64_t, FileKeyHash> bytes;
     platform::TallyOptions options = tallyOptions({});
     options.firstLink = [&](uint64_t device, uint64_t inode, uint64_t links, int64_t allocated) {
         std::lock_guard guard(lock);
-        const FileKey key{device, inode};
-        Met& met = measured_[key];
+        Met& met = measured_[FileKey{device, inode}];
         ++met.names;
         met.links = links;
-        bytes[key] = allocated;
+        met.bytes = allocated;
         return false;
     };
     int64_t total = platform::tallyTree(item, options);
@@ -263,7 +261,7 @@ int64_t HeldLinks::measure(const Path& item) {
         const auto found = held_.find(key);
         const uint64_t before = found == held_.end() ? 0 : found->second.names;
         // Counted once: with the item whose names make up the last of its links.
-        if (before < met.links && before + met.names >= met.links) total += bytes[key];
+        if (before < met.links && before + met.names >= met.links) total += met.bytes;
     }
     return total;
 }

@@ -139,8 +139,9 @@ public:
 
 private:
     struct Met {
-        uint64_t names = 0;
-        uint64_t links = 0;
+        uint64_t names = 0;  // of the file's names met
+        uint64_t links = 0;  // the file has in all
+        int64_t bytes = 0;   // allocated to it
     };
     std::unordered_map<FileKey, Met, FileKeyHash> held_;
     std::unordered_map<FileKey, Met, FileKeyHash> measured_;
