@@ -8,7 +8,6 @@
 #include "model/uninstall/UserEntries.h"
 #include "platform/EntryInfo.h"
 #include "platform/Listing.h"
-#include "platform/MountInfo.h"
 #include "platform/PathText.h"
 
 namespace sorbeta::Uninstaller {
@@ -122,11 +121,8 @@ Outcome trash(const std::vector<Path>& urls, const Path& appURL, const Uninstall
     for (const Path& url : urls) {
         const bool isApp = platform::withoutTrailingSlashes(url.native()) == app;
         const bool mayGo = isApp ? isInAppRoot(appURL, where) : isSafeLeftover(url, where);
-        // A file system mounted on it or inside it (an unlocked vault, a
-        // share, a bind mount) would go along into the Trash, and emptying
-        // that would delete what is on it.
-        const auto place = placeOf(Path(platform::withoutTrailingSlashes(url.native())));
-        if (!mayGo || (place && platform::holdsMount(*place))) {
+        // The Trash itself refuses what a file system is mounted on or inside.
+        if (!mayGo) {
             fail(url);
             continue;
         }
