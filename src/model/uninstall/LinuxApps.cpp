@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 
+#include "model/uninstall/ProgramSearch.h"
 #include "model/uninstall/UserEntries.h"
 #include "platform/EntryInfo.h"
 #include "platform/Listing.h"
@@ -151,33 +152,16 @@ private:
     }
 
     // Whether the folder holds, beside `own`, another application's folder:
-    // one with a program in it or up to two folders down (bin, bin/x64).
+    // one with a program in it or up to two folders down (bin, bin/x64). A
+    // tree too large to look through, or one that cannot be looked into,
+    // counts as holding one.
     static bool holdsAnotherApp(const Path& folder, const std::string& own) {
         const auto names = platform::listNames(folder);
         if (!names) return true;  // cannot be looked into: take no more than the one
-        int budget = kLookLimit;
+        Uninstaller::ProgramSearch search{.depth = 2, .budget = kLookLimit, .unreadableHolds = true};
         for (const std::string& name : *names) {
             if (name == own || name.front() == '.' || !platform::isRealFolder(folder / name)) continue;
-            if (holdsProgram(folder / name, 2, budget)) return true;
-        }
-        return false;
-    }
-
-    // Whether a program lies in the folder or `depth` folders below it. A
-    // folder too large to look through (past `budget` entries) counts as
-    // holding one, as does one that cannot be looked into.
-    static bool holdsProgram(const Path& folder, int depth, int& budget) {
-        const auto names = platform::listNames(folder);
-        if (!names) return true;
-        budget -= int(names->size());
-        if (budget < 0) return true;
-        for (const std::string& name : *names)
-            if (isExecutableFile(folder / name)) return true;
-        if (depth == 0) return false;
-        for (const std::string& name : *names) {
-            if (name.front() != '.' && platform::isRealFolder(folder / name) &&
-                holdsProgram(folder / name, depth - 1, budget))
-                return true;
+            if (Uninstaller::holdsProgram(folder / name, search)) return true;
         }
         return false;
     }

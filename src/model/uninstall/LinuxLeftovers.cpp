@@ -8,6 +8,7 @@
 #include "model/uninstall/LeftoverSearch.h"
 #include "model/uninstall/LinuxApps.h"
 #include "model/uninstall/LinuxLaunchers.h"
+#include "model/uninstall/ProgramSearch.h"
 #include "model/uninstall/TemplateSearch.h"
 #include "model/uninstall/UserEntries.h"
 #include "platform/EntryInfo.h"
@@ -104,29 +105,6 @@ bool hasInstalledTwin(const InstalledApp& app, const UninstallPlaces& where, con
 
 constexpr int kLookLimit = 50000;
 
-// Whether a program named by one of `names` (lower case) lies in the folder
-// or up to `depth` folders below it, never inside `own`. A tree too large to
-// look through (past `budget` entries) counts as holding one.
-bool holdsProgramNamed(const Path& folder, const std::set<QString>& names, const Path& own, int depth, int& budget) {
-    if (liesIn(folder, own)) return false;
-    const auto children = platform::listChildren(folder);
-    if (!children) return false;
-    budget -= int(children->size());
-    if (budget < 0) return true;
-    for (const platform::ListedChild& child : *children) {
-        if (child.name.front() == '.') continue;
-        const Path path = folder / child.name;
-        if (child.isFolder) {
-            if (depth > 0 && holdsProgramNamed(path, names, own, depth - 1, budget)) return true;
-        } else if (names.count(QFile::decodeName(child.name.c_str()).toLower()) && platform::isExecutableFile(path)) {
-            // A link to its own program is no copy.
-            const auto resolved = platform::resolvedPath(path);
-            if (!resolved || !liesIn(*resolved, own)) return true;
-        }
-    }
-    return false;
-}
-
 // Whether another copy of the application stays, one whose file name gives
 // one of the names its leftovers are searched by: an AppImage where users
 // keep them (home, ~/Applications and its grouping folders, ~/.local/bin,
@@ -169,9 +147,18 @@ bool hasSecondCopy(const InstalledApp& app, const UninstallPlaces& where, const 
         if (isCopy(user.program) || isCopy(user.tryExec)) return true;
     for (const LaunchFile& entry : launchers.autostart)
         if (std::any_of(entry.programs.begin(), entry.programs.end(), isCopy)) return true;
-    int budget = kLookLimit;
+    // An unpacked copy in ~/Applications, up to four folders down; a tree
+    // too large to look through counts as holding one.
+    ProgramSearch search{.depth = 4, .budget = kLookLimit};
+    search.skip = [&](const Path& folder) { return liesIn(folder, own); };
+    search.wanted = [&](const Path& program) {
+        if (!names.count(QFile::decodeName(program.filename().c_str()).toLower())) return false;
+        // A link to its own program is no copy.
+        const auto resolved = platform::resolvedPath(program);
+        return !resolved || !liesIn(*resolved, own);
+    };
     const auto applications = platform::resolvedPath(where.userApplications());
-    return applications && holdsProgramNamed(*applications, names, own, 4, budget);
+    return applications && holdsProgram(*applications, search);
 }
 
 bool flatpakInstalled(const QString& id, const platform::Places& places) {

@@ -17,6 +17,8 @@ target_sources(sorbeta_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LinuxLeftovers.h
   ${CMAKE_CURRENT_LIST_DIR}/LinuxProcesses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinuxProcesses.h
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramSearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramSearch.h
   ${CMAKE_CURRENT_LIST_DIR}/TemplateSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TemplateSearch.h
   ${CMAKE_CURRENT_LIST_DIR}/UninstallEngine.cpp
