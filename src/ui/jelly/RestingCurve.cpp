@@ -117,7 +117,9 @@ void RestingCurve::move(std::span<const QPointF> moved, Moved& into, bool withLe
         const Sample& s = samples_[j];
         float mx = 0, my = 0;
         for (int w = 0; w < 4; ++w) {
-            const auto k = static_cast<std::size_t>(s.first + w) % n;
+            // Round the closed outline without a division: s.first < n.
+            std::size_t k = static_cast<std::size_t>(s.first + w);
+            if (k >= n) k -= n;
             mx += s.weight[w] * dx[k];
             my += s.weight[w] * dy[k];
         }
