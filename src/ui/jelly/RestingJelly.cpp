@@ -125,7 +125,7 @@ qint64 RestingJelly::bytes() const {
         return curve ? curve->bytes() + qint64(curve->slotCount()) * 3 * qint64(sizeof(float)) : 0;
     };
     return qint64(still_.size() * sizeof(QRgb) + inside_.size() + shown_.size() * sizeof(Columns) +
-                  (shadow_.size() + body_.size()) * sizeof(QRgb)) +
+                  shadow_.size() * sizeof(QRgb)) +
            bandBytes(near_) + bandBytes(ringNear_) + curveBytes(outline_) + curveBytes(ring_);
 }
 
@@ -242,7 +242,7 @@ void RestingJelly::build() {
                 near_.slot.push_back(places[i].slot);
                 near_.direction.push_back(places[i].direction);
                 shadow_.push_back(s);
-                body_.push_back(p);
+                still_[stillAt(row, x - area_.left())] = p;
                 show(x);
                 continue;
             }
@@ -372,7 +372,8 @@ void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run&
     const uint bodyAlpha = bodyAlpha_;
     const bool opaque = opaqueBody_;
     std::uint32_t k = run.data + std::uint32_t(from - run.from);
-    for (int x = from; x < to; ++x, ++k) {
+    const QRgb* body = still_.data() + stillAt(y - area_.top(), from - area_.left());
+    for (int x = from; x < to; ++x, ++k, body += kQuad) {
         const std::uint16_t slot = near_.slot[k];
         const int direction = near_.direction[k];
         const float e = (near_.distance[k] - offsets[slot]) * across[slot];
@@ -384,7 +385,7 @@ void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run&
         }
         if (m) {
             const uint a = (m * bodyAlpha + 127) / 255;
-            QRgb p = body_[k];
+            QRgb p = *body;
             if (a != 255) p = byteMul(p, a);
             o = qAlpha(p) == 255 ? p : over(p, o);
         }

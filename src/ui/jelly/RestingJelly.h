@@ -83,8 +83,11 @@ private:
     QPointF origin_;  // device pixel of the frame's top-left corner
     std::optional<RestingCurve> outline_, ring_;
     // Per pixel of the area, in rows: what it shows where the outline never
-    // comes (premultiplied, to lay over what lies under it), and, with
-    // layers inside, whether it lies inside the outline.
+    // comes (premultiplied, to lay over what lies under it) and the body
+    // where it does, and, with layers inside, whether it lies inside the
+    // outline. A frame's repaint reads the body of pixels near the outline
+    // from the same blocks as the still pixels around them: most of what a
+    // repaint costs is fetching the memory it reads.
     // Rows of the still picture go in blocks of four, a column's four pixels
     // side by side: a repaint of a few rows near the outline reads a few
     // blocks, not as many rows far apart.
@@ -103,9 +106,9 @@ private:
         int first, last;
     };
     std::vector<Columns> shown_;
-    // Per pixel near the outline: the drop shadow and the body there.
+    // Per pixel near the outline: the drop shadow there.
     Band near_;
-    std::vector<QRgb> shadow_, body_;
+    std::vector<QRgb> shadow_;
     Band ringNear_;
 
     // The last frame's outline and ring, and its time.
