@@ -23,26 +23,12 @@ app=${MAP_COST_APP:-$root/build/bench/src/app/sorbeta}
 homegen=$root/build/bench/bench/bench_map_home
 [ -x "$app" ] && [ -x "$homegen" ] || { echo "map_cost: build/bench lacks sorbeta or bench_map_home" >&2; exit 1; }
 
-work=$(mktemp -d /tmp/map-cost.XXXXXX)
-pids=()
-mounted=""
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  sleep 0.3
-  [ -n "$mounted" ] && umount "$mounted" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/map_session.sh
+start_session map-cost
 
-# The home lives on a tmpfs of its own where allowed, so its categories show
-# against the size of their disk instead of vanishing beside a large one.
 home=$work/home
-mkdir -p "$home"
-if mount -t tmpfs -o size=4g tmpfs "$home" 2>/dev/null; then mounted=$home; fi
-"$homegen" "$home" "$files" >/dev/null
+make_home "$homegen" "$home" "$files"
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS/ {printf "%.0f\n", $2 / 1024}' "/proc/$1/status"; }
 
 # Processor use of `pid` over `seconds`, as a percentage of one core; the
@@ -68,24 +54,9 @@ run_scale() {
   local screen=1800x1200
   [ "$scale" = 2 ] && screen=3000x2000
   export DISPLAY=:$display
-  Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 0.5
-  trayer --edge top --align right --widthtype pixel --width 80 --height 24 >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 0.5
-
-  # Each run starts as a first launch: no settings, no history.
-  rm -rf "$home/.config" "$home/.local/share/Sorbeta" "$home/.cache/Sorbeta"
-  mkdir -p "$home/.config" "$home/.local/share" "$home/.cache"
-  env -i DISPLAY=":$display" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    QT_SCALE_FACTOR="$scale" SORBETA_TRACE_FIRST_FRAME=1 "$app" >"$work/log-$suffix" 2>&1 &
-  local pid=$!
-  pids+=("$pid")
+  start_display "$display" "$screen"
+  launch_app "$app" "$display" "$home" "$work/log-$suffix" QT_SCALE_FACTOR="$scale" SORBETA_TRACE_FIRST_FRAME=1
+  local pid=$launched
 
   # The main window is the widest of the app's windows (the tray's popup and
   # icon carry the same name).
@@ -102,11 +73,7 @@ run_scale() {
   done
   [ -n "$wid" ] || { echo "map_cost: no window at ${scale}x" >&2; cat "$work/log-$suffix" >&2; exit 1; }
   xdotool windowmove "$wid" 0 0
-  # The scan is over when its snapshot has been recorded.
-  for _ in $(seq 600); do
-    [ -s "$home/.local/share/Sorbeta/history.json" ] && break
-    sleep 0.1
-  done
+  wait_for_scan "$home"
   sleep 4  # the map's entrance settles
 
   local w h

@@ -22,65 +22,23 @@ homegen=$root/build/bench/bench/bench_map_home
 for app in "${apps[@]}"; do [ -x "$app" ] || { echo "map_idle_ab: $app is not a program" >&2; exit 1; }; done
 [ -x "$homegen" ] || { echo "map_idle_ab: build the benchmarks first (scripts/dev.sh bench)" >&2; exit 1; }
 
-work=$(mktemp -d /tmp/map-ab.XXXXXX)
-pids=()
-mounted=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  sleep 0.3
-  for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/map_session.sh
+start_session map-ab
 
-# One home per display, each on a tmpfs of its own where allowed (as in map_cost.sh).
-for side in 0 1; do
-  mkdir -p "$work/home$side"
-  if mount -t tmpfs -o size=4g tmpfs "$work/home$side" 2>/dev/null; then mounted+=("$work/home$side"); fi
-  "$homegen" "$work/home$side" "$files" >/dev/null
-done
-
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# One home per display.
+for side in 0 1; do make_home "$homegen" "$work/home$side" "$files"; done
 
 # Runs `first` on the first display and `second` on the other, together;
 # prints their processor use over `seconds` as two percentages.
 run_pair() {
-  local first=$1 second=$2 side app
-  local running=() others=()
-  for side in 0 1; do
-    Xvfb ":${displays[$side]}" -screen 0 1800x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    others+=($!)
-  done
-  sleep 1
-  for side in 0 1; do
-    DISPLAY=":${displays[$side]}" openbox >/dev/null 2>&1 &
-    others+=($!)
-    DISPLAY=":${displays[$side]}" trayer --edge top --align right --widthtype pixel --width 80 --height 24 \
-      >/dev/null 2>&1 &
-    others+=($!)
-  done
-  pids+=("${others[@]}")
-  sleep 1
-  for side in 0 1; do
-    local home=$work/home$side
-    app=$first
-    [ "$side" = 1 ] && app=$second
-    rm -rf "$home/.config" "$home/.local/share/Sorbeta" "$home/.cache/Sorbeta"
-    mkdir -p "$home/.config" "$home/.local/share" "$home/.cache"
-    env -i DISPLAY=":${displays[$side]}" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-      XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-      QT_QPA_PLATFORM=xcb "$app" >"$work/log$side" 2>&1 &
-    running+=($!)
-  done
-  pids+=("${running[@]}")
-  # Both scans are over when both snapshots have been recorded.
-  for side in 0 1; do
-    for _ in $(seq 600); do
-      [ -s "$work/home$side/.local/share/Sorbeta/history.json" ] && break
-      sleep 0.1
-    done
-  done
+  local first=$1 second=$2 side
+  local running=()
+  for side in 0 1; do start_display "${displays[$side]}" 1800x1200; done
+  launch_app "$first" "${displays[0]}" "$work/home0" "$work/log0"
+  running+=("$launched")
+  launch_app "$second" "${displays[1]}" "$work/home1" "$work/log1"
+  running+=("$launched")
+  for side in 0 1; do wait_for_scan "$work/home$side"; done
   sleep 4 # the maps' entrance settles
   for side in 0 1; do DISPLAY=":${displays[$side]}" xdotool mousemove 1790 1190; done
   sleep 2
@@ -90,8 +48,8 @@ run_pair() {
   sleep "$seconds"
   after0=$(cpu_ticks "${running[0]}")
   after1=$(cpu_ticks "${running[1]}")
-  kill "${running[@]}" "${others[@]}" 2>/dev/null || true
-  wait "${running[@]}" "${others[@]}" 2>/dev/null || true
+  kill "${pids[@]}" 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
   pids=()
   sleep 1
   awk -v a=$((after0 - before0)) -v b=$((after1 - before1)) -v t="$ticks" -v s="$seconds" \
