@@ -3,14 +3,11 @@
 // panel, the limited-scan badge) and the main area (the mode's map or page),
 // with the result toasts on top. Its parts are named (objectName): "topBar",
 // "modeSwitch", "<mode>Panel" and "<mode>Page" for each mode (the clean
-// panel is the side panel), "map", "scanningJelly", "drillPane" while a
-// drill-down level is open, "limitedBadge", "freedToast", "memoryToast" and
-// "uninstallToast" while one shows, and "transitions". The status figures are sampled only
 // panel is the side panel; the developer and files pages hold a "devPanel"
-// and a "devMain"), "map", "scanningJelly", "drillPane" while a
-// drill-down level is open, "limitedBadge", "freedToast" and "memoryToast"
-// while one shows, and "transitions". The status figures are sampled only
-// while the status mode is on screen.
+// and a "devMain"), "map", "scanningJelly", "drillPane" while a drill-down
+// level is open, "limitedBadge", "freedToast", "memoryToast" and
+// "uninstallToast" while one shows, and "transitions". The status figures
+// are sampled only while the status mode is on screen.
 #include <QPointer>
 #include <QWidget>
 #include <map>
