@@ -73,6 +73,17 @@ float dashCover(float along, float on, float period, float length) {
 // The largest multiple of `step` not above `value`.
 int floorTo(int value, int step) { return value >= 0 ? value / step * step : -((-value + step - 1) / step) * step; }
 
+// Asks the processor to bring the cache lines of bytes [from, to] in.
+constexpr int kForReading = 0, kForWriting = 1;
+template <int kUse>
+void fetchLines(const void* from, const void* to) {
+    constexpr std::ptrdiff_t kLine = 64;
+    const auto* first = static_cast<const char*>(from);
+    const auto* last = static_cast<const char*>(to);
+    for (const char* at = first; at < last; at += kLine) __builtin_prefetch(at, kUse);
+    __builtin_prefetch(last, kUse);
+}
+
 // A colour laid at a coverage over a pixel, as strokes are.
 inline void lay(QRgb& out, QRgb color, int coverage) {
     if (coverage <= 0) return;
@@ -307,21 +318,51 @@ void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, cons
     }
     uchar* bits = const_cast<uchar*>(target.constBits());  // bits() could detach it from a painter
     const qsizetype stride = target.bytesPerLine();
+    auto rowOf = [&](int y) { return reinterpret_cast<QRgb*>(bits + (y + offset.y()) * stride) + offset.x(); };
     for (const QRect& part : clip) {
         const QRect rows = (part & onTarget).translated(-offset);
         if (rows.isEmpty()) continue;
+        for (int y = rows.top(); y < rows.top() + kRowsAhead && y <= rows.bottom(); ++y)
+            fetchAhead(rowOf(y), y, rows.left(), rows.right());
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            if (y + kRowsAhead <= rows.bottom())
+                fetchAhead(rowOf(y + kRowsAhead), y + kRowsAhead, rows.left(), rows.right());
             // Only the columns of the row that show anything.
             const Columns& shown = shown_[std::size_t(y - area_.top())];
             const int left = std::max(rows.left(), shown.first), right = std::min(rows.right(), shown.last);
             if (left > right) continue;
-            auto* out = reinterpret_cast<QRgb*>(bits + (y + offset.y()) * stride) + offset.x();
             frame.insideColumns.clear();
             for (const QRect& reach : frame.insideBoxes)
                 if (y >= reach.top() && y <= reach.bottom() && reach.right() >= left && reach.left() <= right)
                     frame.insideColumns.emplace_back(reach.left(), reach.right());
-            paintRow(frame, out, y, left, right);
+            paintRow(frame, rowOf(y), y, left, right);
         }
+    }
+}
+
+void RestingJelly::fetchAhead(const QRgb* out, int y, int left, int right) const {
+    const Columns& shown = shown_[std::size_t(y - area_.top())];
+    left = std::max(left, shown.first);
+    right = std::min(right, shown.last);
+    if (left > right) return;
+    // A repaint goes over a few pixels of many rows, each row's pixels far
+    // from the last row's in every table: fetched one row at a time, as
+    // painting reaches them, each table costs a wait on memory.
+    fetchLines<kForWriting>(out + left, out + right);
+    const int row = y - area_.top();
+    fetchLines<kForReading>(still_.data() + stillAt(row, left - area_.left()),
+                            still_.data() + stillAt(row, right - area_.left()));
+    const Run* run = near_.runs.data() + near_.rowStart[std::size_t(row)];
+    const Run* end = near_.runs.data() + near_.rowStart[std::size_t(row) + 1];
+    for (; run != end; ++run) {
+        if (run->to <= left) continue;
+        if (run->from > right) break;
+        const std::uint32_t first = run->data + std::uint32_t(std::max(run->from, left) - run->from);
+        const std::uint32_t last = run->data + std::uint32_t(std::min(run->to - 1, right) - run->from);
+        fetchLines<kForReading>(near_.distance.data() + first, near_.distance.data() + last);
+        fetchLines<kForReading>(near_.slot.data() + first, near_.slot.data() + last);
+        fetchLines<kForReading>(near_.direction.data() + first, near_.direction.data() + last);
+        fetchLines<kForReading>(shadow_.data() + first, shadow_.data() + last);
     }
 }
 

@@ -74,6 +74,11 @@ private:
 
     void build();
     void paintRow(const Frame& frame, QRgb* out, int y, int left, int right) const;
+    // Asks the processor for what painting columns [left, right] of row `y`
+    // will read, while the rows before it are painted (`out`: that row of
+    // the target).
+    void fetchAhead(const QRgb* out, int y, int left, int right) const;
+    static constexpr int kRowsAhead = 2;
     void paintStatics(const Frame& frame, QRgb* out, int y, int from, int to) const;
     void paintOutline(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const;
     void paintRing(const Frame& frame, QRgb* out, int y, int left, int right) const;
