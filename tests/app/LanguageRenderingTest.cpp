@@ -118,8 +118,11 @@ FitRules fitRulesFor(const QStringList& texts) {
     rules.isCutInterfaceText = [texts](const QString& line) {
         const qsizetype ellipsis = line.indexOf(QChar(0x2026));
         if (ellipsis < 0) return false;
+        // The ellipsis is the text's own: the line is part of a text, or the
+        // line holds the end of a text put together round a name ("Rescanning
+        // “%1”…" wrapped after the name's first words).
         for (const QString& text : texts)
-            if (text.contains(line.trimmed())) return false;  // the ellipsis is the text's own
+            if (text.contains(line.trimmed()) || (text.contains(QChar(0x2026)) && line.contains(text))) return false;
         // What was kept stands before the ellipsis, or after it in a
         // right-to-left line (its runs are joined in visual order).
         QString kept;
@@ -342,6 +345,13 @@ TEST(TextFit, FindsTextsThatReachPastTheirBoxes) {
     EXPECT_TRUE(problems.join(u'\n').contains(QStringLiteral("is cut short")));
     EXPECT_FALSE(rules.isCutInterfaceText(QStringLiteral("Settings…")));
     EXPECT_FALSE(rules.isCutInterfaceText(QStringLiteral("Cameraroll…")));
+
+    // A text put together round a name, wrapped: its second line holds the
+    // name's last word and the text's own ellipsis.
+    const FitRules around =
+        fitRulesFor({QStringLiteral("Rescanning “"), QStringLiteral("”…"), QStringLiteral("Caches of apps")});
+    EXPECT_FALSE(around.isCutInterfaceText(QStringLiteral("apps”…")));
+    EXPECT_TRUE(around.isCutInterfaceText(QStringLiteral("Caches of…")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRenderingTest,
