@@ -352,18 +352,13 @@ void RestingJelly::fetchAhead(const QRgb* out, int y, int left, int right) const
     const int row = y - area_.top();
     fetchLines<kForReading>(still_.data() + stillAt(row, left - area_.left()),
                             still_.data() + stillAt(row, right - area_.left()));
-    const Run* run = near_.runs.data() + near_.rowStart[std::size_t(row)];
-    const Run* end = near_.runs.data() + near_.rowStart[std::size_t(row) + 1];
-    for (; run != end; ++run) {
-        if (run->to <= left) continue;
-        if (run->from > right) break;
-        const std::uint32_t first = run->data + std::uint32_t(std::max(run->from, left) - run->from);
-        const std::uint32_t last = run->data + std::uint32_t(std::min(run->to - 1, right) - run->from);
+    near_.eachPiece(row, left, right, [this](std::uint32_t first, int from, int to) {
+        const std::uint32_t last = first + std::uint32_t(to - 1 - from);
         fetchLines<kForReading>(near_.distance.data() + first, near_.distance.data() + last);
         fetchLines<kForReading>(near_.slot.data() + first, near_.slot.data() + last);
         fetchLines<kForReading>(near_.direction.data() + first, near_.direction.data() + last);
         fetchLines<kForReading>(shadow_.data() + first, shadow_.data() + last);
-    }
+    });
 }
 
 void RestingJelly::paintRow(const Frame& frame, QRgb* out, int y, int left, int right) const {
@@ -444,9 +439,6 @@ void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run&
 }
 
 void RestingJelly::paintRing(const Frame& frame, QRgb* out, int y, int left, int right) const {
-    const int row = y - area_.top();
-    const Run* run = ringNear_.runs.data() + ringNear_.rowStart[std::size_t(row)];
-    const Run* end = ringNear_.runs.data() + ringNear_.rowStart[std::size_t(row) + 1];
     const float r = static_cast<float>(spec_.ratio);
     const float half = static_cast<float>(kSelectionRingLine / 2) * r;
     const float dashOn = static_cast<float>(kSelectionDashOn) * r;
@@ -454,11 +446,7 @@ void RestingJelly::paintRing(const Frame& frame, QRgb* out, int y, int left, int
     const float* offsets = frame.ring->offset.data();
     const float* slopes = frame.ring->across.data();
     const float* along = frame.ring->along.data();
-    for (; run != end; ++run) {
-        if (run->to <= left) continue;
-        if (run->from > right) break;
-        const int from = std::max(run->from, left), to = std::min(run->to, right + 1);
-        std::uint32_t k = run->data + std::uint32_t(from - run->from);
+    ringNear_.eachPiece(y - area_.top(), left, right, [&](std::uint32_t k, int from, int to) {
         for (int x = from; x < to; ++x, ++k) {
             const std::uint16_t slot = ringNear_.slot[k];
             const float e = (ringNear_.distance[k] - offsets[slot]) * slopes[slot];
@@ -467,7 +455,7 @@ void RestingJelly::paintRing(const Frame& frame, QRgb* out, int y, int left, int
             const float cover = dashCover(along[slot], dashOn, dashPeriod, frame.ring->length);
             lay(out[x], ringDash_, static_cast<int>(float(across) * cover + 0.5f));
         }
-    }
+    });
 }
 
 }  // namespace sorbeta

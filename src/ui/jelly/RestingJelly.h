@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,20 @@ private:
         std::vector<std::uint16_t> slot;
         std::vector<std::uint8_t> direction;
         void add(int from, int to, std::uint32_t data) { runs.push_back(Run{from, to, data}); }
+        // Calls piece(k, from, to) for the part of each run of `row` (of the
+        // area) within columns [left, right]: columns [from, to), `k` the
+        // index of column from's data.
+        template <class Piece>
+        void eachPiece(int row, int left, int right, Piece piece) const {
+            const Run* run = runs.data() + rowStart[std::size_t(row)];
+            const Run* end = runs.data() + rowStart[std::size_t(row) + 1];
+            for (; run != end; ++run) {
+                if (run->to <= left) continue;
+                if (run->from > right) break;
+                const int from = std::max(run->from, left), to = std::min(run->to, right + 1);
+                piece(run->data + std::uint32_t(from - run->from), from, to);
+            }
+        }
     };
     struct Frame;
     // The outline and ring of one frame.
