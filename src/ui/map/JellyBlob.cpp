@@ -205,14 +205,37 @@ void paintInsideThroughQt(QPainter& painter, const BlobFrame& frame, const BlobG
     painter.restore();
 }
 
-// Layers 5 to 8, over the body: icon, label, tick dot and the hint.
-void paintOverlays(QPainter& painter, const BlobFrame& frame, const BlobGeometry& g, const JellyPalette& pal) {
+// Whether what the painter draws within `local` (its own points) can reach
+// the device rectangles being repainted (all of them without a clip). A
+// frame of a resting jelly repaints the band its outline sweeps, which
+// mostly passes by the icon, label and dot in the middle.
+bool reachesClip(const QPainter& painter, const QRectF& local, const std::vector<QRect>* clip) {
+    if (!clip) return true;
+    const QRect device = painter.deviceTransform().mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return DeviceRects::meets(*clip, device);
+}
+
+// A square of side `side` about `center`.
+QRectF squareAbout(QPointF center, double side) {
+    return QRectF(center - QPointF(side / 2, side / 2), QSizeF(side, side));
+}
+
+// Layers 5 to 8, over the body: icon, label, tick dot and the hint, each
+// only where `clip` (device rectangles, or none for all) lets it show.
+void paintOverlays(QPainter& painter, const BlobFrame& frame, const BlobGeometry& g, const JellyPalette& pal,
+                   const std::vector<QRect>* clip) {
     const MapNode& node = *frame.node;
-    // 5: the icon.
-    if (g.showIcon) paintIcon(painter, node, g, pal, frame.icon);
+    // 5: the icon, with its shadow (8 points round it, 3 down).
+    constexpr double kIconShadow = 8 + 3;
+    if (g.showIcon &&
+        reachesClip(painter, squareAbout(g.iconCenter, (g.iconSide + 2 * kIconShadow) * g.iconScale), clip))
+        paintIcon(painter, node, g, pal, frame.icon);
 
     // 6: the label.
-    if (frame.label && !frame.label->isEmpty() && g.labelOpacity > 0) {
+    const QSizeF labelSize = frame.label ? frame.label->size() * g.labelScale : QSizeF();
+    if (frame.label && !frame.label->isEmpty() && g.labelOpacity > 0 &&
+        reachesClip(painter, QRectF(g.labelCenter - QPointF(labelSize.width() / 2, labelSize.height() / 2), labelSize),
+                    clip)) {
         painter.save();
         painter.translate(g.labelCenter);
         painter.scale(g.labelScale, g.labelScale);
@@ -220,8 +243,10 @@ void paintOverlays(QPainter& painter, const BlobFrame& frame, const BlobGeometry
         painter.restore();
     }
 
-    // 7: the tick dot.
-    if (g.showDot) paintPickDot(painter, g.dotRect, frame.dot, pal);
+    // 7: the tick dot, with its shadow (8 points round it).
+    constexpr double kDotShadow = 8;
+    if (g.showDot && reachesClip(painter, g.dotRect.adjusted(-kDotShadow, -kDotShadow, kDotShadow, kDotShadow), clip))
+        paintPickDot(painter, g.dotRect, frame.dot, pal);
 
     // 8: the invitation to open, while hovered.
     if (g.hintAllowed && frame.hint > 0.001) {
@@ -314,7 +339,7 @@ void paintJellyBlob(QPainter& painter, const BlobFrame& frame, const std::vector
         painter.restore();
         paintInsideThroughQt(painter, frame, g, shape.path(box), pal);
     }
-    paintOverlays(painter, frame, g, pal);
+    paintOverlays(painter, frame, g, pal, clip);
     painter.restore();
 }
 

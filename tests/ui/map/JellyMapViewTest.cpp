@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -17,10 +18,12 @@
 #include "TestEnvironment.h"
 #include "model/scan/AppModel.h"
 #include "ui/jelly/JellyBody.h"
+#include "ui/kit/IconCache.h"
 #include "ui/kit/ImageEffects.h"
 #include "ui/kit/KitClock.h"
 #include "ui/map/CleanMapNodes.h"
 #include "ui/map/JellyMapView.h"
+#include "ui/map/JellyMapViewBands.h"
 
 namespace sorbeta {
 namespace {
@@ -360,6 +363,91 @@ TEST_F(JellyMapViewTest, PartialRepaintsNeverTearARestingJelly) {
     EXPECT_EQ(patched.pixel(part.topLeft() - QPoint(3, 3)), qRgb(255, 255, 255));  // nothing outside the part
     // A whole repaint moves them on.
     EXPECT_NE(shown(QRegion(view.rect()), blank), first);
+}
+
+// A repaint of many small scattered pieces paints each of them as a whole
+// repaint does, where the icon, the label and the tick dot (and their
+// shadows) reach into them too.
+TEST_F(JellyMapViewTest, ScatteredPiecesPaintAsTheWholeMapDoes) {
+    QPixmap glyph(64, 64);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter p(&glyph);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 40, 90));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(6, 6, 52, 52));
+    }
+    const QString iconPath = QString::fromStdString((home() / "glyph.png").string());
+    IconCache::remember(iconPath, QIcon(glyph));
+    MapNode withIcon = makeNode("app", 4000, Flavor::lime, MapNode::Kind::category);
+    withIcon.iconPath = iconPath;
+    // Painted as in the app: in bands, each jelly given the pieces near it.
+    BandPainter bands(2);
+    JellyMapView banded{MapServices{.bands = &bands, .schedule = [](int, std::function<void()>) {}}};
+    banded.resize(600, 400);
+    banded.setRestingMillisecondsPerFrame(1e9);
+    std::set<std::string> ticked{"pick"};
+    banded.setSelection(MapSelection{[&](const std::string& id) { return ticked.contains(id); }, nullptr});
+    banded.setNodes({withIcon, makeNode("pick", 2500, Flavor::grape, MapNode::Kind::item),
+                     makeNode("other", 1500, Flavor::mango, MapNode::Kind::item),
+                     makeNode("folder", 1200, Flavor::sky, MapNode::Kind::folder)});
+    clock.advance(3);
+    QImage blank(banded.size(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::white);
+    QImage whole = blank;
+    banded.render(&whole, QPoint(), QRegion(banded.rect()), QWidget::DrawChildren);
+    whole = blank;  // the second time, from the pictures the first one kept
+    banded.render(&whole, QPoint(), QRegion(banded.rect()), QWidget::DrawChildren);
+
+    // Each region painted alone over a blank image shows what the whole
+    // map shows there; returns how many of its pixels show anything.
+    auto paintsAsWhole = [&](const QRegion& region) {
+        QImage patched = blank;
+        banded.render(&patched, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+        int shown = 0;
+        for (const QRect& r : region)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    EXPECT_EQ(patched.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+                    if (patched.pixel(x, y) != whole.pixel(x, y)) return -1;
+                    shown += whole.pixel(x, y) != qRgb(255, 255, 255);
+                }
+        return shown;
+    };
+    QRegion pieces;
+    for (int y = 0; y < banded.height(); y += 7)
+        for (int x = (y / 7) % 3; x < banded.width(); x += 6) pieces += QRect(x, y, 3, 2) & banded.rect();
+    EXPECT_GT(paintsAsWhole(pieces), pieces.rectCount());  // the map shows in them
+
+    // Pieces that pass just beside an icon or a dot, where only their
+    // shadows reach.
+    QRegion beside;
+    auto ringAround = [&](const QRectF& box) {
+        for (int d : {2, 4, 6}) {
+            const QRect ring = box.toAlignedRect().adjusted(-d, -d, d, d);
+            for (int x = ring.left(); x < ring.right(); x += 3) {
+                beside += QRect(x, ring.top(), 1, 1);
+                beside += QRect(x, ring.bottom(), 1, 1);
+            }
+            for (int y = ring.top(); y < ring.bottom(); y += 3) {
+                beside += QRect(ring.left(), y, 1, 1);
+                beside += QRect(ring.right(), y, 1, 1);
+            }
+        }
+    };
+    int overlays = 0;
+    for (const PlacedNode& p : banded.placed()) {
+        const BlobGeometry g = blobGeometry(p.node, p.rect.size(), HoverFX{}, false);
+        const QPointF at = p.rect.topLeft();
+        if (g.showDot) ringAround(g.dotRect.translated(at)), ++overlays;
+        if (g.showIcon) {
+            const double side = g.iconSide * g.iconScale;
+            ringAround(QRectF(g.iconCenter + at - QPointF(side / 2, side / 2), QSizeF(side, side))), ++overlays;
+        }
+    }
+    EXPECT_EQ(overlays, 3);  // two dots and an icon
+    EXPECT_GT(paintsAsWhole(beside & banded.rect()), 0);
 }
 
 // Every pixel that differs between two consecutive frames lies in the region a
