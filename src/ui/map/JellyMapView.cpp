@@ -493,7 +493,8 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
     const double ratio = devicePixelRatioF();
     const QTransform toDevice = MapRepaint::deviceTransform(ratio);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    MapRepaint::GridRegion changes(QRect(0, 0, int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))));
+    MapRepaint::GridRegion& changes = changes_;
+    changes.reset(QRect(0, 0, int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))));
     // Jellies that have faded out of the map go, and their last picture with them.
     std::erase_if(blobs_, [&](const auto& entry) {
         const Blob& blob = *entry.second;

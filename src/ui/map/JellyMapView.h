@@ -149,6 +149,8 @@ private:
     WindowExposure* exposure_ = nullptr;
     // The window's first frame since the map had no picture left it out.
     bool heldFirstFrame_ = false;
+    // Where a frame changed the map, kept from frame to frame.
+    MapRepaint::GridRegion changes_{QRect()};
 };
 
 }  // namespace sorbeta

@@ -78,15 +78,29 @@ constexpr double kPieceLength = 8;
 
 }  // namespace
 
-GridRegion::GridRegion(const QRect& bounds) : bounds_(bounds) {
-    if (bounds.isEmpty()) return;
-    left_ = cellOf(bounds.left());
-    top_ = cellOf(bounds.top());
-    columns_ = cellOf(bounds.right()) - left_ + 1;
-    rows_ = cellOf(bounds.bottom()) - top_ + 1;
-    cells_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+GridRegion::GridRegion(const QRect& bounds) { reset(bounds); }
+
+void GridRegion::reset(const QRect& bounds) {
+    if (bounds == bounds_ && !cells_.empty()) {
+        for (int y = firstRow_; y <= lastRow_; ++y)
+            std::fill_n(cells_.begin() + std::ptrdiff_t(y) * columns_ + firstColumn_, lastColumn_ - firstColumn_ + 1,
+                        0);
+    } else {
+        bounds_ = bounds;
+        left_ = top_ = columns_ = rows_ = 0;
+        cells_.clear();
+        if (!bounds.isEmpty()) {
+            left_ = cellOf(bounds.left());
+            top_ = cellOf(bounds.top());
+            columns_ = cellOf(bounds.right()) - left_ + 1;
+            rows_ = cellOf(bounds.bottom()) - top_ + 1;
+            cells_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
+        }
+    }
     firstRow_ = rows_;
+    lastRow_ = -1;
     firstColumn_ = columns_;
+    lastColumn_ = -1;
 }
 
 void GridRegion::add(const QRect& box) {

@@ -42,6 +42,10 @@ public:
 
     // Pixels outside `bounds` are left out.
     explicit GridRegion(const QRect& bounds);
+    // Starts again with no cells, within `bounds`. Within the same bounds it
+    // keeps its grid and clears only the cells it had: a frame's changes
+    // cover little of a map.
+    void reset(const QRect& bounds);
     // Adds every grid cell `box` touches.
     void add(const QRect& box);
     void add(const QRegion& region);

@@ -37,25 +37,34 @@ TEST(MapRepaintTest, GatheringManyBoxesGivesTheRegionOfTheirCells) {
         auto down = [](int v) { return v >= 0 ? v / 4 * 4 : -((-v + 3) / 4 * 4); };
         return QRect(QPoint(down(r.left()), down(r.top())), QPoint(down(r.right()) + 3, down(r.bottom()) + 3));
     };
-    for (int count : {0, 1, 2, 3, 17, 500}) {
+    // One grid kept from frame to frame gathers as a fresh one does.
+    MapRepaint::GridRegion reused(bounds);
+    for (int count : {0, 1, 2, 3, 17, 500, 4, 0}) {
         MapRepaint::GridRegion gathered(bounds);
+        reused.reset(bounds);
         QRegion oneByOne;
         for (int i = 0; i < count; ++i) {
             const QRect box(place(random), place(random), extent(random), extent(random));
             gathered.add(box);
+            reused.add(box);
             // Cells only the part outside the bounds touches stay out.
             if (box.intersects(bounds)) oneByOne += onGrid(box & bounds) & bounds;
         }
         const QRegion region = gathered.region();
         EXPECT_TRUE(region.xored(oneByOne).isEmpty()) << count << " boxes";
+        EXPECT_EQ(reused.region(), region) << count << " boxes";
+        EXPECT_EQ(reused.isEmpty(), gathered.isEmpty());
         EXPECT_EQ(gathered.isEmpty(), oneByOne.isEmpty());
         // In bands of whole rows: no more rectangles than the union one by one.
         EXPECT_LE(region.rectCount(), oneByOne.rectCount()) << count << " boxes";
         // A region built from it by Qt's own operations agrees.
         EXPECT_TRUE((region | QRect(0, 0, 1, 1)).xored(oneByOne | QRect(0, 0, 1, 1)).isEmpty());
     }
-    // Bounds off the grid and regions added whole.
-    MapRepaint::GridRegion odd(QRect(-7, 3, 30, 22));
+    // Bounds off the grid and regions added whole, in a grid kept from
+    // other bounds.
+    MapRepaint::GridRegion& odd = reused;
+    odd.reset(QRect(-7, 3, 30, 22));
+    EXPECT_TRUE(odd.isEmpty());
     odd.add(QRegion(QRect(-20, 0, 16, 12)) + QRect(20, 20, 40, 3));
     EXPECT_TRUE(odd.region().xored(QRegion(QRect(-7, 3, 3, 9)) + QRect(20, 20, 3, 4)).isEmpty());
 }
