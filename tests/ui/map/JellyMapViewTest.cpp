@@ -409,8 +409,11 @@ TEST_F(JellyMapViewTest, ScatteredPiecesPaintAsTheWholeMapDoes) {
         for (const QRect& r : region)
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) {
-                    EXPECT_EQ(patched.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
-                    if (patched.pixel(x, y) != whole.pixel(x, y)) return -1;
+                    if (patched.pixel(x, y) != whole.pixel(x, y)) {
+                        ADD_FAILURE() << "differs at " << x << "," << y << std::hex << ": " << patched.pixel(x, y)
+                                      << " against " << whole.pixel(x, y);
+                        return -1;
+                    }
                     shown += whole.pixel(x, y) != qRgb(255, 255, 255);
                 }
         return shown;
@@ -440,10 +443,14 @@ TEST_F(JellyMapViewTest, ScatteredPiecesPaintAsTheWholeMapDoes) {
     for (const PlacedNode& p : banded.placed()) {
         const BlobGeometry g = blobGeometry(p.node, p.rect.size(), HoverFX{}, false);
         const QPointF at = p.rect.topLeft();
-        if (g.showDot) ringAround(g.dotRect.translated(at)), ++overlays;
+        if (g.showDot) {
+            ringAround(g.dotRect.translated(at));
+            ++overlays;
+        }
         if (g.showIcon) {
             const double side = g.iconSide * g.iconScale;
-            ringAround(QRectF(g.iconCenter + at - QPointF(side / 2, side / 2), QSizeF(side, side))), ++overlays;
+            ringAround(QRectF(g.iconCenter + at - QPointF(side / 2, side / 2), QSizeF(side, side)));
+            ++overlays;
         }
     }
     EXPECT_EQ(overlays, 3);  // two dots and an icon
