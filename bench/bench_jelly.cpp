@@ -1,6 +1,7 @@
 // Frame cost of the jelly kit: one 1280 × 820 frame of 60 jelly bodies with
-// their shadows (wobbling, so every outline is new each frame), and the
-// squarified treemap over 10,000 weights.
+// their shadows (wobbling, so every outline is new each frame), a map at rest
+// painted from its kept pictures, the idle wobble's repaint of only the
+// cells each outline swept, and the squarified treemap over 10,000 weights.
 // Usage: bench_jelly [frame.png]   (writes the last frame when a path is given)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include "ui/map/JellyBlob.h"
 #include "ui/map/JellyMapViewBands.h"
 #include "ui/map/MapLayout.h"
+#include "ui/map/MapRepaint.h"
 #include "ui/map/Treemap.h"
 
 using namespace sorbeta;
@@ -156,6 +158,37 @@ int main(int argc, char** argv) {
     };
     const double afreshMs = restingFrames(false), keptMs = restingFrames(true);
 
+    // The idle wobble of a shown map: each jelly repaints only the cells its
+    // outline swept since its last frame, from its picture, a few ticked.
+    // The pixel work alone, over regions worked out beforehand.
+    std::vector<BlobFrame> wobbling = frames;
+    for (std::size_t i = 0; i < wobbling.size(); ++i) {
+        wobbling[i].selected = i % 7 == 3;
+        wobbling[i].resting = std::make_shared<const RestingJelly>(*restingSpecOf(wobbling[i], 1.0));
+    }
+    const QTransform toDevice = MapRepaint::deviceTransform(1.0);
+    std::vector<double> wobbleMs;
+    qint64 wobblePixels = 0;
+    constexpr int wobbleFrames = 90;
+    for (int f = 0; f < wobbleFrames; ++f) {
+        std::vector<std::vector<QRect>> clips;
+        for (const BlobFrame& jelly : wobbling) {
+            BlobFrame before = jelly, after = jelly;
+            before.time = 1000.0 + f * 2.0 / 15;
+            after.time = before.time + 2.0 / 15;
+            const QRegion changed = MapRepaint::changedBetween(before, after, toDevice);
+            clips.emplace_back(changed.begin(), changed.end());
+            for (const QRect& r : changed) wobblePixels += qint64(r.width()) * r.height();
+        }
+        timer.restart();
+        for (std::size_t i = 0; i < wobbling.size(); ++i)
+            wobbling[i].resting->paint(image, QPoint(), 1000.0 + (f + 1) * 2.0 / 15, nullptr, clips[i]);
+        wobbleMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(wobbleMs.begin(), wobbleMs.end());
+    const double wobbleMedian = wobbleMs[wobbleMs.size() / 2];
+    const double wobbleFramePixels = static_cast<double>(wobblePixels) / wobbleFrames;
+
     if (argc > 1) {
         paintFrame(image, placed, 1.0, 5, one);
         image.save(QString::fromLocal8Bit(argv[1]));
@@ -184,5 +217,7 @@ int main(int argc, char** argv) {
                 buildMs / (static_cast<double>(picturePixels) / 1e6));
     std::printf("resting map frame, one thread: afresh %.2f ms, from pictures %.2f ms (%.1fx)\n", afreshMs, keptMs,
                 afreshMs / std::max(keptMs, 1e-6));
+    std::printf("idle wobble bands of 60 jellies: %.0f pixels a frame, median %.3f ms (%.1f ns a pixel)\n",
+                wobbleFramePixels, wobbleMedian, wobbleMedian * 1e6 / std::max(wobbleFramePixels, 1.0));
     return 0;
 }
