@@ -102,15 +102,15 @@ private:
     QRect area_;
     QPointF origin_;  // device pixel of the frame's top-left corner
     std::optional<RestingCurve> outline_, ring_;
-    // Per pixel of the area, in rows: what it shows where the outline never
-    // comes (premultiplied, to lay over what lies under it) and the body
-    // where it does, and, with layers inside, whether it lies inside the
-    // outline. A frame's repaint reads the body of pixels near the outline
-    // from the same blocks as the still pixels around them: most of what a
-    // repaint costs is fetching the memory it reads.
+    // Per pixel of the area: what it shows where the outline never comes
+    // (premultiplied, to lay over what lies under it) and the body where it
+    // does (still_), and, with layers inside, whether it lies inside the
+    // outline (inside_, in plain rows).
     // Rows of the still picture go in blocks of four, a column's four pixels
     // side by side: a repaint of a few rows near the outline reads a few
-    // blocks, not as many rows far apart.
+    // blocks, not as many rows far apart. It reads the body of pixels near
+    // the outline from the same blocks as the still pixels around them: most
+    // of what a repaint costs is fetching the memory it reads.
     static constexpr int kQuad = 4;
     static constexpr std::size_t kLineAlign = 16;  // pixels: the blocks start on a cache line
     std::size_t stillAt(int row, int column) const {
