@@ -751,6 +751,10 @@
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>لم يُنظَّف أي شيء هذه المرة، وما زالت الملفات في مكانها</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>العناصر المختارة كانت فارغة أو لم تعد موجودة</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

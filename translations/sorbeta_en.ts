@@ -687,6 +687,10 @@ then you're all set</translation>
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>Nothing could be cleaned this time; the files are still where they were</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>The chosen items were empty or already gone</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

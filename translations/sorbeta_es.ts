@@ -687,6 +687,10 @@ y listo</translation>
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>Esta vez no se pudo limpiar nada; los archivos siguen donde estaban</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>Los elementos elegidos estaban vacíos o ya no estaban</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

@@ -671,6 +671,10 @@ Sorbeta が読むのはファイルのサイズだけ。削除するのはあな
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>今回は何もクリーンアップできませんでした。ファイルはすべて元の場所にあります</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>選んだ項目は空か、すでになくなっていました</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

@@ -671,6 +671,10 @@ Sorbeta는 파일 크기만 읽고, 직접 체크한 항목만 삭제해요.</tr
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>이번에는 아무것도 정리하지 못했어요. 파일은 모두 그대로 있어요</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>선택한 항목이 비어 있었거나 이미 없어졌어요</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

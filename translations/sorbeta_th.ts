@@ -671,6 +671,10 @@ Sorbeta อ่านแค่ขนาดไฟล์ และลบเฉพ�
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>ครั้งนี้ล้างอะไรไม่ได้เลย ไฟล์ทั้งหมดยังอยู่ที่เดิม</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>รายการที่เลือกว่างเปล่าหรือไม่อยู่แล้ว</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

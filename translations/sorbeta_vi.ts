@@ -671,6 +671,10 @@ quay lại là xong</translation>
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>Lần này không dọn được gì, các tệp vẫn ở nguyên chỗ cũ</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>Các mục đã chọn trống hoặc không còn nữa</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

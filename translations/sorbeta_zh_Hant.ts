@@ -671,6 +671,10 @@
         <source>这次没能清理掉任何东西，文件都还在原处</source>
         <translation>這次沒能清理掉任何東西，檔案都還在原處</translation>
     </message>
+    <message>
+        <source>选中的项目是空的，或者已经不在了</source>
+        <translation>選中的項目是空的，或者已經不在了</translation>
+    </message>
     <message numerus="yes">
         <source>有 %n 项没能清理掉，还在原处</source>
         <translation>

@@ -221,9 +221,13 @@ QString FreedToast::subtitleText(int64_t bytes, const QStringList& skipped, int 
         const QString busy = sorbeta::tr("%1 的应用还开着，这次先跳过了").arg(QLocale().createSeparatedList(skipped));
         return stayed.isEmpty() ? busy : busy + u'\n' + stayed;
     }
-    // Nothing skipped and nothing freed: every item stayed where it was (a
-    // hold that was refused, a removal that failed), so the disk is no lighter.
-    if (bytes == 0) return sorbeta::tr("这次没能清理掉任何东西，文件都还在原处");
+    // Nothing skipped and nothing freed. With items still in place, they
+    // stayed where they were (a hold that was refused, a removal that
+    // failed). With none, whatever was chosen went or had gone already and
+    // held nothing: empty files and folders, or items removed meanwhile.
+    if (bytes == 0)
+        return failed >= 1 ? sorbeta::tr("这次没能清理掉任何东西，文件都还在原处")
+                           : sorbeta::tr("选中的项目是空的，或者已经不在了");
     if (!stayed.isEmpty()) return stayed;
     return held ? sorbeta::tr("在暂存区放 7 天，后悔了可以恢复") : sorbeta::tr("磁盘轻了一点点");
 }

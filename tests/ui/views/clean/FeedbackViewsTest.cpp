@@ -123,16 +123,22 @@ TEST(FreedToastTest, TextsAndButtons) {
     const QStringList two = {QStringLiteral("Slack"), QStringLiteral("Xcode")};
     EXPECT_EQ(FreedToast::subtitleText(1, two, 0, true),
               QStringLiteral("%1 的应用还开着，这次先跳过了").arg(QLocale().createSeparatedList(two)));
-    // Nothing freed: the disk is no lighter, unless applications were skipped
-    // (then that is the reason). The title still says what was freed.
+    // Nothing freed: the disk is no lighter. Skipped applications are the
+    // reason when there are some; items still in place when there are some;
+    // else what was chosen held nothing (empty, or gone already), and no
+    // file is left where it was. The title still says what was freed.
     const QString keptInPlace = QStringLiteral("这次没能清理掉任何东西，文件都还在原处");
-    EXPECT_EQ(FreedToast::subtitleText(0, {}, 0, false), keptInPlace);
-    EXPECT_EQ(FreedToast::subtitleText(0, {}, 0, true), keptInPlace);
+    const QString heldNothing = QStringLiteral("选中的项目是空的，或者已经不在了");
+    EXPECT_EQ(FreedToast::subtitleText(0, {}, 0, false), heldNothing);
+    EXPECT_EQ(FreedToast::subtitleText(0, {}, 0, true), heldNothing);
+    EXPECT_EQ(FreedToast::subtitleText(0, {}, 1, true), keptInPlace);
     EXPECT_EQ(FreedToast::subtitleText(0, two, 0, false),
               QStringLiteral("%1 的应用还开着，这次先跳过了").arg(QLocale().createSeparatedList(two)));
     const FreedToast none(0, {}, 0, false, {{}, {}, [] {}});
     EXPECT_EQ(none.findChild<QLabel*>(QStringLiteral("toastTitle"))->text(), QStringLiteral("释放了 0 B"));
-    EXPECT_EQ(none.findChild<QLabel*>(QStringLiteral("toastSubtitle"))->text(), keptInPlace);
+    EXPECT_EQ(none.findChild<QLabel*>(QStringLiteral("toastSubtitle"))->text(), heldNothing);
+    const FreedToast stuck(0, {}, 2, false, {{}, {}, [] {}});
+    EXPECT_EQ(stuck.findChild<QLabel*>(QStringLiteral("toastSubtitle"))->text(), keptInPlace);
     // Some items would not go: a clean that freed something says so instead
     // of the plain success, also beside the skipped applications.
     const QString leftBehind = QStringLiteral("有 3 项没能清理掉，还在原处");
