@@ -27,11 +27,18 @@ QCoro::Task<> freeNow(QPointer<HoldingModel> holding, QPointer<AppModel> model, 
     if (!holding) co_return;
     const std::string id = batch.id;
     auto task = holding->purge(std::move(batch));
-    co_await task;
+    const int64_t freed = co_await task;
     // A clean that ended meanwhile brought its own result and batch: they stay.
     if (!model || !model->lastBatch() || model->lastBatch()->id != id) co_return;
+    // What could not go stays listed with its batch, and is never passed
+    // over as if it had gone.
+    int left = 0;
+    if (holding)
+        for (const HoldBatch& listed : holding->batches())
+            if (listed.id == id) left = int(listed.items.size());
     model->setLastBatch(std::nullopt);
     model->setLastFreed(std::nullopt);
+    if (left > 0) model->setHeldLeft(HeldLeft{freed, left});
 }
 
 QCoro::Task<> sample(QPointer<StatusModel> status) {

@@ -19,7 +19,8 @@ void startScan(AppModel& model);
 // Cleans exactly these rules (the ones the confirmation listed).
 void startClean(AppModel& model, std::set<std::string> ids, bool holdCleaned);
 // Deletes a held batch for good, then clears the clean's result, which closes
-// its toast, unless a later clean's result has taken its place.
+// its toast, unless a later clean's result has taken its place. Items that
+// would not go are reported (AppModel::heldLeft).
 void startFreeNow(HoldingModel& holding, AppModel& model, HoldBatch batch);
 // Starts the status sampler (it runs until the model's stop()).
 void startStatusSampler(StatusModel& status);

@@ -205,6 +205,7 @@ WorkingView::WorkingView(AppServices& services, QWidget* parent) : QWidget(paren
     for (auto signal : {&AppModel::scanCompleteChanged, &AppModel::fullDiskChanged})
         connect(&model, signal, this, &WorkingView::refreshBadge);
     connect(&model, &AppModel::lastFreedChanged, this, &WorkingView::refreshFreedToast);
+    connect(&model, &AppModel::heldLeftChanged, this, &WorkingView::refreshHeldLeftToast);
     connect(&services_.drill(), &DrillModel::stackChanged, this, &WorkingView::refreshDrill);
     connect(&services_.status(), &StatusModel::lastFreedChanged, this, &WorkingView::refreshMemoryToast);
     connect(&services_.uninstall(), &UninstallModel::lastResultChanged, this, &WorkingView::refreshUninstallToast);
@@ -222,6 +223,7 @@ WorkingView::WorkingView(AppServices& services, QWidget* parent) : QWidget(paren
     refreshBadge();
     refreshMemoryToast();
     refreshUninstallToast();
+    refreshHeldLeftToast();
     refreshFreedToast();
     if (!services_.drill().stack().empty()) {
         map_->hide();
@@ -435,6 +437,32 @@ void WorkingView::refreshBadge() {
     if (shown) transitions_->enter(badge_, Transition::slide(Edge::bottom), kBadgeSpring);
 }
 
+void WorkingView::refreshHeldLeftToast() {
+    AppModel& model = services_.model();
+    if (heldLeftToast_) {
+        transitions_->leave(heldLeftToast_, Transition::slide(Edge::bottom), kFreedSpring);
+        heldLeftToast_->setObjectName(QString());  // gone, though deleted later
+        heldLeftToast_->deleteLater();
+    }
+    heldLeftToast_.clear();
+    const std::optional<HeldLeft>& left = model.heldLeft();
+    if (!left) return;
+    QPointer<AppModel> weakModel(&model);
+    heldLeftToast_ = new CandyToast(
+        QStringLiteral("🍧"), FreedToast::titleText(left->freed, false),
+        sorbeta::tr("%n 项没能删掉，还留在暂存区", nullptr, left->items), std::nullopt, kMemoryToastSeconds,
+        sorbeta::tr("好"),
+        [weakModel] {
+            if (weakModel) weakModel->setHeldLeft(std::nullopt);
+        },
+        this);
+    heldLeftToast_->setObjectName(QStringLiteral("heldLeftToast"));
+    layoutChildren();
+    transitions_->enter(heldLeftToast_, Transition::slide(Edge::bottom), kFreedSpring);
+    // The freed toast lies on top of it.
+    if (freedToast_) freedToast_->raise();
+}
+
 void WorkingView::refreshFreedToast() {
     AppModel& model = services_.model();
     if (freedToast_) {
@@ -509,7 +537,7 @@ void WorkingView::layoutChildren() {
     // where it lies, and the column ends in the buttons a result leads to next
     // (clean, rescan, free memory); a long translation would cover them.
     for (QWidget* toast : {static_cast<QWidget*>(memoryToast_.data()), static_cast<QWidget*>(uninstallToast_.data()),
-                           static_cast<QWidget*>(freedToast_.data())}) {
+                           static_cast<QWidget*>(heldLeftToast_.data()), static_cast<QWidget*>(freedToast_.data())}) {
         if (!toast) continue;
         const QSize size = toast->sizeHint();
         int left = (width() - size.width()) / 2;

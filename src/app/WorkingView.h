@@ -88,6 +88,7 @@ private:
     // What the clean page shows without a drill-down level: the map or the scanning jelly.
     QWidget* cleanOverview() const;
     void refreshMemoryToast();
+    void refreshHeldLeftToast();
     void refreshSampler();
     void addStatusPage();
     void addUninstallPage();
@@ -112,6 +113,7 @@ private:
     QPointer<DrillPane> drillPane_;
     QPointer<CandyToast> memoryToast_;
     QPointer<CandyToast> uninstallToast_;
+    QPointer<CandyToast> heldLeftToast_;
     TransitionLayer* transitions_ = nullptr;
 };
 

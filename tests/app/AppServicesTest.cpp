@@ -330,4 +330,34 @@ TEST_F(AppServicesTest, FreeingAHeldBatchLeavesTheToastOfANewerCleanAlone) {
     // The second clean's toast and batch stay: freeing it is still offered.
     EXPECT_EQ(model.lastBatch(), second);
     EXPECT_EQ(model.lastFreed(), std::optional<int64_t>(8));
+    EXPECT_FALSE(model.heldLeft());
+}
+
+TEST_F(AppServicesTest, FreeingAHeldBatchSaysWhatStayedHeld) {
+    const auto area = HoldingArea::standard(places());
+    std::ofstream(home() / "stuck.log") << "held";
+    auto writer = area->makeWriter();
+    ASSERT_TRUE(writer->hold(home() / "stuck.log", 4));
+    const std::optional<HoldBatch> batch =
+        area->commit(*writer, QStringLiteral("stuck"), QDateTime::currentDateTimeUtc());
+    ASSERT_TRUE(batch);
+    // The batch's files folder is now a link: the holding area never goes
+    // through one, so its item cannot be deleted and stays listed.
+    const std::filesystem::path files = area->root() / batch->id / HoldingArea::kFiles;
+    std::filesystem::rename(files, area->root() / batch->id / "elsewhere");
+    std::filesystem::create_directory_symlink("elsewhere", files);
+    AppServices services;
+    AppModel& model = services.model();
+    ASSERT_TRUE(test::waitUntil([&] { return services.holding().batches().size() == 1u; }, 2000));
+    model.setLastBatch(batch);
+    model.setLastFreed(4);
+
+    startFreeNow(services.holding(), model, *batch);
+    ASSERT_TRUE(test::waitUntil([&] { return model.heldLeft().has_value(); }, 5000));
+    // The clean's toast closes and the report takes its place.
+    EXPECT_EQ(*model.heldLeft(), (HeldLeft{0, 1}));
+    EXPECT_FALSE(model.lastFreed());
+    EXPECT_FALSE(model.lastBatch());
+    ASSERT_EQ(services.holding().batches().size(), 1u);
+    EXPECT_EQ(services.holding().batches().front().items.size(), 1u);
 }

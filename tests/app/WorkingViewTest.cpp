@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
@@ -420,4 +422,26 @@ TEST_F(WorkingViewTest, TappingAnItemsDotOnTheMapTicksItsRuleAndDrawsTheTickAndR
     QTest::mouseClick(map, Qt::LeftButton, {}, dot.toPoint());
     QTest::mouseClick(map, Qt::LeftButton, {}, dot.toPoint());
     EXPECT_TRUE(model.selected().empty());
+}
+
+TEST_F(WorkingViewTest, ItemsThatFreeNowLeftHeldGetAToastOfTheirOwn) {
+    AppServices services(ModelEnvironment::system(places()));
+    WorkingView view(services);
+    view.resize(1280, 820);
+    view.show();
+    AppModel& model = services.model();
+    EXPECT_EQ(child<CandyToast>(&view, "heldLeftToast"), nullptr);
+    model.setHeldLeft(HeldLeft{2'500'000, 2});
+    auto* toast = child<CandyToast>(&view, "heldLeftToast");
+    ASSERT_NE(toast, nullptr);
+    QStringList texts;
+    for (const QLabel* label : toast->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("释放了 2.5 M"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2 项没能删掉，还留在暂存区"))) << texts.join(u'|').toStdString();
+    // Its button closes it and clears the report.
+    const auto buttons = toast->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.empty());
+    QTest::mouseClick(buttons.back(), Qt::LeftButton, {}, buttons.back()->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return !model.heldLeft(); }));
+    EXPECT_TRUE(waitUntil([&] { return child<CandyToast>(&view, "heldLeftToast") == nullptr; }));
 }

@@ -39,6 +39,7 @@ void AppModel::setLastFailed(int value) { SORBETA_SET(lastFailed_, lastFailedCha
 void AppModel::setHasScanned(bool value) { SORBETA_SET(hasScanned_, hasScannedChanged) }
 void AppModel::setScanComplete(bool value) { SORBETA_SET(scanComplete_, scanCompleteChanged) }
 void AppModel::setLastBatch(std::optional<HoldBatch> value) { SORBETA_SET(lastBatch_, lastBatchChanged) }
+void AppModel::setHeldLeft(std::optional<HeldLeft> value) { SORBETA_SET(heldLeft_, heldLeftChanged) }
 void AppModel::setCleanProgress(std::optional<CleanProgress> value) {
     SORBETA_SET(cleanProgress_, cleanProgressChanged)
 }

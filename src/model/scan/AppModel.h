@@ -25,6 +25,15 @@
 
 namespace sorbeta {
 
+// Items of a held batch that "free now" could not delete: they stay in the
+// holding area, where its sheet lists them.
+struct HeldLeft {
+    int64_t freed = 0;  // what the rest of the batch freed
+    int items = 0;      // how many items stayed held
+
+    bool operator==(const HeldLeft&) const = default;
+};
+
 class AppModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 totalBytes READ totalBytes WRITE setTotalBytes NOTIFY totalBytesChanged)
@@ -40,6 +49,7 @@ class AppModel final : public QObject {
     Q_PROPERTY(bool scanComplete READ scanComplete NOTIFY scanCompleteChanged)
     Q_PROPERTY(std::optional<sorbeta::DiskSnapshot> lastSnapshot READ lastSnapshot NOTIFY lastSnapshotChanged)
     Q_PROPERTY(std::optional<sorbeta::HoldBatch> lastBatch READ lastBatch WRITE setLastBatch NOTIFY lastBatchChanged)
+    Q_PROPERTY(std::optional<sorbeta::HeldLeft> heldLeft READ heldLeft WRITE setHeldLeft NOTIFY heldLeftChanged)
     Q_PROPERTY(std::optional<sorbeta::CleanProgress> cleanProgress READ cleanProgress NOTIFY cleanProgressChanged)
     Q_PROPERTY(int scanDone READ scanDone NOTIFY scanDoneChanged)
     Q_PROPERTY(int scanTotal READ scanTotal NOTIFY scanTotalChanged)
@@ -76,6 +86,9 @@ public:
     const std::optional<DiskSnapshot>& lastSnapshot() const { return lastSnapshot_; }
     const std::optional<HoldBatch>& lastBatch() const { return lastBatch_; }
     void setLastBatch(std::optional<HoldBatch> value);
+    // Set when "free now" on the last clean's batch left items held.
+    const std::optional<HeldLeft>& heldLeft() const { return heldLeft_; }
+    void setHeldLeft(std::optional<HeldLeft> value);
     const std::optional<CleanProgress>& cleanProgress() const { return cleanProgress_; }
     int scanDone() const { return scanDone_; }
     int scanTotal() const { return scanTotal_; }
@@ -142,6 +155,7 @@ signals:
     void scanCompleteChanged();
     void lastSnapshotChanged();
     void lastBatchChanged();
+    void heldLeftChanged();
     void cleanProgressChanged();
     void scanDoneChanged();
     void scanTotalChanged();
@@ -181,6 +195,7 @@ private:
     bool scanComplete_ = false;
     std::optional<DiskSnapshot> lastSnapshot_;
     std::optional<HoldBatch> lastBatch_;
+    std::optional<HeldLeft> heldLeft_;
     std::optional<CleanProgress> cleanProgress_;
     int scanDone_ = 0;
     int scanTotal_ = 0;
