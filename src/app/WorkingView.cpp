@@ -255,13 +255,22 @@ void WorkingView::addUninstallPage() {
                                AppDetail::Services{.home = places.home, .dataHome = places.dataHome}));
 }
 
+void WorkingView::dropToast(QWidget* toast) {
+    if (!toast) return;
+    transitions_->leave(toast, Transition::slide(Edge::bottom), kFreedSpring);
+    toast->setObjectName(QString());  // gone, though deleted later
+    toast->deleteLater();
+}
+
+void WorkingView::enterToast(QWidget* toast, const QString& name) {
+    toast->setObjectName(name);
+    layoutChildren();
+    transitions_->enter(toast, Transition::slide(Edge::bottom), kFreedSpring);
+}
+
 void WorkingView::refreshUninstallToast() {
     UninstallModel& uninstall = services_.uninstall();
-    if (uninstallToast_) {
-        transitions_->leave(uninstallToast_, Transition::slide(Edge::bottom), kFreedSpring);
-        uninstallToast_->setObjectName(QString());  // gone, though deleted later
-        uninstallToast_->deleteLater();
-    }
+    dropToast(uninstallToast_);
     uninstallToast_.clear();
     const std::optional<UninstallModel::Result>& result = uninstall.lastResult();
     if (!result) return;
@@ -281,9 +290,7 @@ void WorkingView::refreshUninstallToast() {
             if (weak) weak->setLastResult(std::nullopt);
         },
         this);
-    uninstallToast_->setObjectName(QStringLiteral("uninstallToast"));
-    layoutChildren();
-    transitions_->enter(uninstallToast_, Transition::slide(Edge::bottom), kFreedSpring);
+    enterToast(uninstallToast_, QStringLiteral("uninstallToast"));
     // The freed toast lies on top of it.
     if (freedToast_) freedToast_->raise();
 }
@@ -334,11 +341,7 @@ void WorkingView::hideEvent(QHideEvent* event) {
 
 void WorkingView::refreshMemoryToast() {
     StatusModel& status = services_.status();
-    if (memoryToast_) {
-        transitions_->leave(memoryToast_, Transition::slide(Edge::bottom), kFreedSpring);
-        memoryToast_->setObjectName(QString());  // gone, though deleted later
-        memoryToast_->deleteLater();
-    }
+    dropToast(memoryToast_);
     memoryToast_.clear();
     if (!status.lastFreed()) return;
     QPointer<StatusModel> weakStatus(&status);
@@ -349,9 +352,7 @@ void WorkingView::refreshMemoryToast() {
             if (weakStatus) weakStatus->setLastFreed(std::nullopt);
         },
         this);
-    memoryToast_->setObjectName(QStringLiteral("memoryToast"));
-    layoutChildren();
-    transitions_->enter(memoryToast_, Transition::slide(Edge::bottom), kFreedSpring);
+    enterToast(memoryToast_, QStringLiteral("memoryToast"));
     // The freed toast lies on top of it.
     if (uninstallToast_) uninstallToast_->raise();
     if (freedToast_) freedToast_->raise();
@@ -439,11 +440,7 @@ void WorkingView::refreshBadge() {
 
 void WorkingView::refreshHeldLeftToast() {
     AppModel& model = services_.model();
-    if (heldLeftToast_) {
-        transitions_->leave(heldLeftToast_, Transition::slide(Edge::bottom), kFreedSpring);
-        heldLeftToast_->setObjectName(QString());  // gone, though deleted later
-        heldLeftToast_->deleteLater();
-    }
+    dropToast(heldLeftToast_);
     heldLeftToast_.clear();
     const std::optional<HeldLeft>& left = model.heldLeft();
     if (!left) return;
@@ -456,20 +453,14 @@ void WorkingView::refreshHeldLeftToast() {
             if (weakModel) weakModel->setHeldLeft(std::nullopt);
         },
         this);
-    heldLeftToast_->setObjectName(QStringLiteral("heldLeftToast"));
-    layoutChildren();
-    transitions_->enter(heldLeftToast_, Transition::slide(Edge::bottom), kFreedSpring);
+    enterToast(heldLeftToast_, QStringLiteral("heldLeftToast"));
     // The freed toast lies on top of it.
     if (freedToast_) freedToast_->raise();
 }
 
 void WorkingView::refreshFreedToast() {
     AppModel& model = services_.model();
-    if (freedToast_) {
-        transitions_->leave(freedToast_, Transition::slide(Edge::bottom), kFreedSpring);
-        freedToast_->setObjectName(QString());  // gone, though deleted later
-        freedToast_->deleteLater();
-    }
+    dropToast(freedToast_);
     freedToast_.clear();
     if (!model.lastFreed()) return;
     QPointer<AppModel> weakModel(&model);
@@ -491,9 +482,7 @@ void WorkingView::refreshFreedToast() {
     }
     freedToast_ = new FreedToast(*model.lastFreed(), model.lastSkipped(), model.lastFailed(),
                                  model.lastBatch().has_value(), std::move(actions), this);
-    freedToast_->setObjectName(QStringLiteral("freedToast"));
-    layoutChildren();
-    transitions_->enter(freedToast_, Transition::slide(Edge::bottom), kFreedSpring);
+    enterToast(freedToast_, QStringLiteral("freedToast"));
 }
 
 void WorkingView::resizeEvent(QResizeEvent* event) {

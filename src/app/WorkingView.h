@@ -88,6 +88,10 @@ private:
     // What the clean page shows without a drill-down level: the map or the scanning jelly.
     QWidget* cleanOverview() const;
     void refreshMemoryToast();
+    // A result toast leaves (sliding down, deleted once out of sight) or
+    // enters, named for the tests that look for it.
+    void dropToast(QWidget* toast);
+    void enterToast(QWidget* toast, const QString& name);
     void refreshHeldLeftToast();
     void refreshSampler();
     void addStatusPage();
