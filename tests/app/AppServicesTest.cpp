@@ -55,7 +55,16 @@ void finish(Task task) {
 
 }  // namespace
 
-class AppServicesTest : public test::HomeTest {};
+class AppServicesTest : public test::HomeTest {
+protected:
+    // A batch holding one small file of the home, named after it.
+    std::optional<HoldBatch> holdOne(HoldingArea& area, const char* name) {
+        std::ofstream(home() / name) << "held";
+        auto writer = area.makeWriter();
+        EXPECT_TRUE(writer->hold(home() / name, 4));
+        return area.commit(*writer, QString::fromLatin1(name), QDateTime::currentDateTimeUtc());
+    }
+};
 
 TEST_F(AppServicesTest, MigratesFirstThenReadsTheMovedHistorySorted) {
     // Only the former folder exists: it becomes ours before the history is read.
@@ -304,14 +313,8 @@ TEST_F(AppServicesTest, WhatTheFilesAndDeveloperPagesRemoveMakesTheDrillDownMeas
 
 TEST_F(AppServicesTest, FreeingAHeldBatchLeavesTheToastOfANewerCleanAlone) {
     const auto area = HoldingArea::standard(places());
-    auto holdOne = [&](const char* name) {
-        std::ofstream(home() / name) << "held";
-        auto writer = area->makeWriter();
-        EXPECT_TRUE(writer->hold(home() / name, 4));
-        return area->commit(*writer, QString::fromLatin1(name), QDateTime::currentDateTimeUtc());
-    };
-    const std::optional<HoldBatch> first = holdOne("first.log");
-    const std::optional<HoldBatch> second = holdOne("second.log");
+    const std::optional<HoldBatch> first = holdOne(*area, "first.log");
+    const std::optional<HoldBatch> second = holdOne(*area, "second.log");
     ASSERT_TRUE(first && second);
     AppServices services;
     AppModel& model = services.model();
@@ -335,11 +338,7 @@ TEST_F(AppServicesTest, FreeingAHeldBatchLeavesTheToastOfANewerCleanAlone) {
 
 TEST_F(AppServicesTest, FreeingAHeldBatchSaysWhatStayedHeld) {
     const auto area = HoldingArea::standard(places());
-    std::ofstream(home() / "stuck.log") << "held";
-    auto writer = area->makeWriter();
-    ASSERT_TRUE(writer->hold(home() / "stuck.log", 4));
-    const std::optional<HoldBatch> batch =
-        area->commit(*writer, QStringLiteral("stuck"), QDateTime::currentDateTimeUtc());
+    const std::optional<HoldBatch> batch = holdOne(*area, "stuck.log");
     ASSERT_TRUE(batch);
     // The batch's files folder is now a link: the holding area never goes
     // through one, so its item cannot be deleted and stays listed.
