@@ -32,10 +32,7 @@ QCoro::Task<> freeNow(QPointer<HoldingModel> holding, QPointer<AppModel> model, 
     if (!model || !model->lastBatch() || model->lastBatch()->id != id) co_return;
     // What could not go stays listed with its batch, and is never passed
     // over as if it had gone.
-    int left = 0;
-    if (holding)
-        for (const HoldBatch& listed : holding->batches())
-            if (listed.id == id) left = int(listed.items.size());
+    const int left = holding ? holding->itemsIn(id) : 0;
     model->setLastBatch(std::nullopt);
     model->setLastFreed(std::nullopt);
     if (left > 0) model->setHeldLeft(HeldLeft{freed, left});

@@ -23,6 +23,12 @@ void HoldingModel::setBatches(std::vector<HoldBatch> batches) {
     emit batchesChanged();
 }
 
+int HoldingModel::itemsIn(const std::string& id) const {
+    for (const HoldBatch& batch : batches_)
+        if (batch.id == id) return int(batch.items.size());
+    return 0;
+}
+
 qint64 HoldingModel::total() const {
     qint64 sum = 0;
     for (const HoldBatch& batch : batches_) {

@@ -31,6 +31,8 @@ public:
     void setBatches(std::vector<HoldBatch> batches);
     // Bytes held, as the manifests recorded them.
     qint64 total() const;
+    // How many items the listed batch `id` still holds (0 when it is gone).
+    int itemsIn(const std::string& id) const;
 
     const std::shared_ptr<HoldingArea>& area() const { return area_; }
 

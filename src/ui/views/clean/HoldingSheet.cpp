@@ -333,9 +333,7 @@ QCoro::Task<> HoldingSheet::purge(HoldBatch batch) {
     const qint64 freed = co_await purging;
     if (!self || !holding) co_return;
     // What could not go stays listed with its batch.
-    qint64 left = 0;
-    for (const HoldBatch& listed : holding->batches())
-        if (listed.id == id) left = qint64(listed.items.size());
+    const qint64 left = holding->itemsIn(id);
     // Nothing went and nothing is left: an earlier request took it all.
     if (freed == 0 && left == 0) co_return;
     QString text = freed > 0 ? sorbeta::tr("腾出 %1 🎉").arg(Bytes::text(freed, false)) : QString();
