@@ -41,4 +41,20 @@ QRect bounds(std::span<const QRect> rects) {
     return all;
 }
 
+QRegion toPixels(const QRegion& points, double ratio) {
+    if (ratio == 1.0) return points;
+    QRegion pixels;
+    for (const QRect& r : points)
+        pixels += QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+    return pixels;
+}
+
+QRegion toPoints(const QRegion& pixels, double ratio) {
+    if (ratio == 1.0) return pixels;
+    QRegion points;
+    for (const QRect& r : pixels)
+        points += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    return points;
+}
+
 }  // namespace sorbeta::DeviceRects

@@ -4,6 +4,7 @@
 // works on its own small part: QRegion's operators copy and walk the whole
 // list for each jelly, this looks up only the rows the box spans.
 #include <QRect>
+#include <QRegion>
 #include <span>
 #include <vector>
 
@@ -20,5 +21,10 @@ bool meets(std::span<const QRect> rects, const QRect& box);
 void translate(std::vector<QRect>& rects, const QPoint& offset);
 // The smallest rectangle holding them all (empty when there are none).
 QRect bounds(std::span<const QRect> rects);
+
+// A region of points as device pixels at `ratio`, and back, each rectangle
+// grown to whole pixels (or points).
+QRegion toPixels(const QRegion& points, double ratio);
+QRegion toPoints(const QRegion& pixels, double ratio);
 
 }  // namespace sorbeta::DeviceRects

@@ -19,6 +19,7 @@
 #include "ui/jelly/JellyBody.h"
 #include "ui/jelly/SelectionRing.h"
 #include "ui/kit/DeviceRects.h"
+#include "ui/kit/DirectPaint.h"
 #include "ui/kit/FileViewer.h"
 #include "ui/kit/ImageEffects.h"
 #include "ui/kit/KitClock.h"
@@ -47,23 +48,8 @@ constexpr int kLayersPerFrame = 4;
 constexpr qint64 kRestingBytes = 16ll << 20;
 constexpr qint64 kMostRestingBytes = 64ll << 20;
 
-// Device pixels of a region in widget coordinates, and back (each rectangle
-// grown to whole pixels).
-QRegion toPixels(const QRegion& region, double ratio) {
-    if (ratio == 1.0) return region;
-    QRegion pixels;
-    for (const QRect& r : region)
-        pixels += QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
-    return pixels;
-}
-
-QRegion toPoints(const QRegion& pixels, double ratio) {
-    if (ratio == 1.0) return pixels;
-    QRegion points;
-    for (const QRect& r : pixels)
-        points += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
-    return points;
-}
+using DeviceRects::toPixels;
+using DeviceRects::toPoints;
 
 bool hasArea(const BlobFrame& frame) { return frame.rect.width() > 0 && frame.rect.height() > 0; }
 
@@ -243,6 +229,7 @@ void JellyMapView::seenChanged(bool seen) {
     // shows again.
     frameTimer_.stop();
     frame_ = QImage();
+    backdrop_.clear();
     paintedSize_ = QSize();
     heldFirstFrame_ = false;
     for (auto& [id, blob] : blobs_) {
@@ -573,12 +560,24 @@ void JellyMapView::keepResting(double now, double ratio, const QTransform& toDev
 
 QRegion JellyMapView::advanceFrame() {
     const double ratio = devicePixelRatioF();
-    const QRegion changed = toPoints(advanceShown(kitNow(), false), ratio) & rect();
-    if (!changed.isEmpty()) {
-        framePending_ = true;
-        update(changed);
-    }
+    const QRegion pixels = advanceShown(kitNow(), false);
+    const QRegion changed = toPoints(pixels, ratio) & rect();
+    if (changed.isEmpty() || paintDirect(pixels)) return changed;
+    framePending_ = true;
+    update(changed);
     return changed;
+}
+
+bool JellyMapView::paintDirect(const QRegion& pixels) {
+    // Straight into the window, over what lay under the map when Qt last
+    // painted it, and only with no repaint of Qt's own on the way.
+    const double ratio = devicePixelRatioF();
+    const QSize size(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (framePending_ || !backdrop_.whole() || backdrop_.size() != size || paintedSize_ != size) return false;
+    return DirectPaint::paint(*this, pixels, [this](QImage& map, const QRegion& region) {
+        backdrop_.lay(map, region);
+        paintInto(map, region);
+    });
 }
 
 void JellyMapView::scheduleFrame() {
@@ -733,6 +732,10 @@ bool JellyMapView::paintIntoWindow(QPainter& painter, const QRegion& dirty) {
     QImage view(const_cast<uchar*>(window->constBits()) + offset.y() * window->bytesPerLine() + offset.x() * 4,
                 pixels.width(), pixels.height(), window->bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
     view.setDevicePixelRatio(ratio);
+    // What the widgets under the map have just painted, for the frames
+    // painted straight into the window.
+    QBackingStore* store = this->window()->backingStore();
+    if (store && store->paintDevice() == device) backdrop_.capture(view, within);
     paintInto(view, within);
     return true;
 }

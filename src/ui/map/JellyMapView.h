@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/CapturedBackdrop.h"
 #include "ui/kit/Spring.h"
 #include "ui/map/JellyBlob.h"
 #include "ui/map/MapNode.h"
@@ -125,6 +126,9 @@ private:
     // Paints them straight into the window's image under `painter` when it
     // can reach it; false when it cannot.
     bool paintIntoWindow(QPainter& painter, const QRegion& dirty);
+    // Paints a frame's changed pixels straight into the window where it can
+    // (DirectPaint); false: Qt must repaint them.
+    bool paintDirect(const QRegion& pixels);
 
     std::vector<MapNode> nodes_;
     std::vector<PlacedNode> placed_;
@@ -141,8 +145,9 @@ private:
     std::optional<std::string> pressed_;
     bool pressedOnDot_ = false;
     QTimer frameTimer_;
-    QSize paintedSize_;  // device pixels of the last painting; empty: none since shown
-    QImage frame_;       // where the map is painted when it cannot paint into the window
+    QSize paintedSize_;          // device pixels of the last painting; empty: none since shown
+    QImage frame_;               // where the map is painted when it cannot paint into the window
+    CapturedBackdrop backdrop_;  // what lies under the map in the window, for frames painted straight into it
     // A frame's repaint was asked for: the paint event shows the frames as
     // they are, even when it covers the whole map.
     bool framePending_ = false;

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -580,6 +582,84 @@ TEST_F(JellyMapViewTest, PaintsAlikeIntoAWindowsImageAndIntoAPictureOfItsOwn) {
     EXPECT_EQ(intoImage(QImage::Format_RGB32), premultiplied);
     EXPECT_LE(largestChannelDifference(copied, premultiplied), 2);
     EXPECT_NE(premultiplied.pixel(centreOf("a").toPoint()), qRgb(250, 240, 245));
+}
+
+// Frames painted straight into the window show exactly what Qt's own
+// repaint of the same frames shows, over whatever lies under the map, also
+// after that changed.
+TEST_F(JellyMapViewTest, FramesPaintedStraightIntoTheWindowMatchQtsRepaint) {
+    // A holder painting a gradient under a map, with or without a widget
+    // stacked over one corner of it, which leaves every frame to Qt.
+    // Like the window's candy background, the gradient is painted once and
+    // copied: a gradient painted in pieces may differ by a level.
+    struct Holder : QWidget {
+        QImage picture;
+        void paintWith(QColor top) {
+            picture = QImage(520, 380, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            QLinearGradient fill(0, 0, 520, 380);
+            fill.setColorAt(0, top);
+            fill.setColorAt(1, QColor(200, 230, 255));
+            painter.fillRect(picture.rect(), fill);
+            update();
+        }
+        void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture); }
+    };
+    std::set<std::string> ticked{"pick"};
+    auto build = [&](Holder& holder, bool covered) {
+        auto* map = new JellyMapView(MapServices{}, &holder);
+        map->setRestingMillisecondsPerFrame(1e9);
+        map->setSelection(MapSelection{[&](const std::string& id) { return ticked.contains(id); }, nullptr});
+        map->setNodes({makeNode("a", 3000, Flavor::lime, MapNode::Kind::category),
+                       makeNode("pick", 2000, Flavor::grape, MapNode::Kind::item),
+                       makeNode("free", 1500, Flavor::sky, MapNode::Kind::free),
+                       makeNode("glass", 900, Flavor::mango, MapNode::Kind::folder)});
+        holder.resize(520, 380);
+        holder.paintWith(QColor(250, 240, 245));
+        map->setGeometry(13, 17, 480, 340);
+        if (covered) (new QWidget(&holder))->setGeometry(13, 17, 1, 1);
+        holder.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        return map;
+    };
+    Holder direct, repainted;
+    JellyMapView* straight = build(direct, false);
+    JellyMapView* viaQt = build(repainted, true);
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    auto pixelsOf = [](Holder& holder) {
+        return static_cast<const QImage*>(holder.backingStore()->paintDevice())->copy();
+    };
+    clock.advance(3);                          // the entrance has settled
+    for (int round = 0; round < 3; ++round) {  // every jelly's layers made
+        direct.update();
+        repainted.update();
+        settle();
+    }
+    ASSERT_EQ(pixelsOf(direct), pixelsOf(repainted));
+    int framesWithChanges = 0, framesShownAtOnce = 0;
+    QImage previous = pixelsOf(direct);
+    for (int frame = 0; frame < 16; ++frame) {
+        if (frame == 8) {
+            // What lies under the maps changes: Qt paints it, and the map over it.
+            for (Holder* holder : {&direct, &repainted}) holder->paintWith(QColor(255, 250, 200));
+            settle();
+        }
+        clock.advance(1.0 / 15 + 0.002 * frame);
+        const QRegion changed = straight->advanceFrame();
+        // Straight into the window: there before Qt gets to repaint anything.
+        const QImage atOnce = pixelsOf(direct);
+        EXPECT_EQ(viaQt->advanceFrame(), changed);
+        if (!changed.isEmpty()) ++framesWithChanges;
+        if (!changed.isEmpty() && atOnce != previous) ++framesShownAtOnce;
+        settle();
+        previous = pixelsOf(direct);
+        ASSERT_EQ(previous, atOnce) << "frame " << frame;
+        ASSERT_EQ(previous, pixelsOf(repainted)) << "frame " << frame;
+    }
+    EXPECT_GE(framesWithChanges, 8);
+    EXPECT_EQ(framesShownAtOnce, framesWithChanges);
 }
 
 // The map animates only while it can be seen, and lets go of its pictures

@@ -1,0 +1,103 @@
+#include "ui/kit/DirectPaint.h"
+
+#include <QBackingStore>
+#include <QPaintDevice>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+#include "ui/kit/DeviceRects.h"
+
+namespace sorbeta::DirectPaint {
+
+namespace {
+
+QRect inWindow(const QWidget& widget) { return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()); }
+
+// Whether a visible widget other than `skip` among `children` lies over
+// `area` (window points). Only those after `after` in `children` (stacked
+// above it) count when it is given.
+bool coveredBy(const QObjectList& children, const QObject* after, const QRect& area) {
+    bool above = after == nullptr;
+    for (const QObject* child : children) {
+        if (child == after) {
+            above = true;
+            continue;
+        }
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (!above || !widget || widget->isWindow() || !widget->isVisible()) continue;
+        if (inWindow(*widget).intersects(area)) return true;
+    }
+    return false;
+}
+
+// The window's image, when its pixels are plain 32-bit ones at `ratio`
+// holding all of `area` (device pixels).
+QImage* windowImage(QBackingStore& store, double ratio, const QRect& area) {
+    QPaintDevice* device = store.paintDevice();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (std::abs(image->devicePixelRatio() - ratio) > 1e-9 || !image->rect().contains(area)) return nullptr;
+    return image;
+}
+
+}  // namespace
+
+bool possible(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QWindow* handle = window->windowHandle();
+    if (!widget.isVisible() || !widget.updatesEnabled() || !handle || !handle->isExposed() || !window->backingStore())
+        return false;
+    const QRect area = inWindow(widget);
+    // Its own children paint over it.
+    if (coveredBy(widget.children(), nullptr, area)) return false;
+    for (const QWidget* at = &widget; at; at = at->parentWidget()) {
+        // A graphics effect paints the widget into a picture of its own.
+        if (at->graphicsEffect()) return false;
+        if (at == window) break;
+        const QWidget* parent = at->parentWidget();
+        // Cut off by an ancestor, or under a widget stacked above.
+        if (!inWindow(*parent).contains(area) || coveredBy(parent->children(), at, area)) return false;
+    }
+    return true;
+}
+
+bool paint(QWidget& widget, const QRegion& pixels, const std::function<void(QImage&, const QRegion&)>& paint) {
+    if (pixels.isEmpty() || !possible(widget)) return false;
+    QWidget* window = widget.window();
+    QBackingStore* store = window->backingStore();
+    const double ratio = widget.devicePixelRatioF();
+    const QPoint corner = inWindow(widget).topLeft();
+    const QPointF cornerPixels = QPointF(corner) * ratio;
+    const QPoint offset = cornerPixels.toPoint();
+    // A widget whose corner lies between device pixels is painted by Qt's
+    // own rounding.
+    if (QPointF(offset) != cornerPixels) return false;
+    const QRect widgetPixels(0, 0, int(std::ceil(widget.width() * ratio)), int(std::ceil(widget.height() * ratio)));
+    // The window system and the window's image are told of points: every
+    // device pixel of those points is painted.
+    const QRegion points = DeviceRects::toPoints(pixels & widgetPixels, ratio) & widget.rect();
+    if (points.isEmpty()) return false;
+    const QRegion region = DeviceRects::toPixels(points, ratio) & widgetPixels;
+    if (!windowImage(*store, ratio, widgetPixels.translated(offset))) return false;
+    const QRegion windowPoints = points.translated(corner);
+    store->beginPaint(windowPoints);
+    // Some window systems hand over another image once painting begins.
+    QImage* image = windowImage(*store, ratio, widgetPixels.translated(offset));
+    if (image) {
+        QImage view(const_cast<uchar*>(image->constBits()) + offset.y() * image->bytesPerLine() + offset.x() * 4,
+                    widgetPixels.width(), widgetPixels.height(), image->bytesPerLine(),
+                    QImage::Format_ARGB32_Premultiplied);
+        view.setDevicePixelRatio(ratio);
+        paint(view, region);
+    }
+    store->endPaint();
+    // Beginning may have cleared them: the caller has Qt paint them again.
+    if (!image) return false;
+    store->flush(windowPoints, window->windowHandle());
+    return true;
+}
+
+}  // namespace sorbeta::DirectPaint
