@@ -71,7 +71,7 @@ TEST_F(DirectPaintTest, PaintsTheWidgetsOwnPixelsInTheWindowsImage) {
     const QRect part = QRectF(QPointF(10, 5) * ratio(), QSizeF(20, 10) * ratio()).toAlignedRect();
     ASSERT_TRUE(DirectPaint::possible(target));
     ASSERT_TRUE(paintRed(QRegion(part)));
-    EXPECT_EQ(painted, QRegion(part));
+    EXPECT_TRUE(QRegion(part).subtracted(painted).isEmpty());  // a little more at a fractional ratio
     const QImage pixels = windowPixels();
     EXPECT_EQ(at(pixels, QPoint(10, 5)), qRgb(255, 0, 0));
     EXPECT_EQ(at(pixels, QPoint(29, 14)), qRgb(255, 0, 0));
