@@ -24,10 +24,15 @@ constexpr double kReachMargin = 40;
 // what is drawn covers part of it, so this is slack for rounding.
 constexpr double kPixelRoom = 1.5;
 // Room around a moving outline beyond half the width of the strokes on it.
-// A pixel changes only where the outline crosses its square, which the
-// boxes already hold; this is slack for the chords the outline is painted
-// with (at most a twentieth of a pixel off the curve) and for rounding.
-constexpr double kBareRoom = 0.5;
+// A pixel's coverage changes only while the outline passes within half its
+// diagonal (0.71 pixels) of its centre, so within 0.21 of its square, which
+// the boxes hold once grown by that; the rest is slack for the chords the
+// outline is painted with (at most a twentieth of a pixel off the curve)
+// and for rounding.
+constexpr double kBareRoom = 0.3;
+// Room around a bubble's box, which already reaches a point past its edge:
+// its rim and the antialiasing lie inside it.
+constexpr double kBubbleRoom = 0.5;
 // Half the width of the strokes along an outline, in points: the white
 // selection line and the glass dashes on the jelly's own, the ring's dashes
 // on the ring. Their joins within a dash turn so little that their mitres
@@ -285,7 +290,7 @@ void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& to
     for (const auto& [bubbles, t] : {std::pair(&bubblesBefore, &ta), std::pair(&bubblesAfter, &tb)})
         for (const FizzBubble& bubble : *bubbles) {
             const double r = bubble.diameter / 2 + 1;
-            into.add(grown(t->mapRect(QRectF(bubble.center - QPointF(r, r), QSizeF(2 * r, 2 * r))), kPixelRoom));
+            into.add(grown(t->mapRect(QRectF(bubble.center - QPointF(r, r), QSizeF(2 * r, 2 * r))), kBubbleRoom));
         }
 }
 
