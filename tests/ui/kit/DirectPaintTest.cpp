@@ -7,27 +7,14 @@
 #include <QWidget>
 #include <cmath>
 
+#include "Swatch.h"
 #include "ui/kit/CapturedBackdrop.h"
 #include "ui/kit/DirectPaint.h"
 
 namespace sorbeta {
 namespace {
 
-// A widget painting one colour all over.
-class Solid : public QWidget {
-public:
-    Solid(QColor color, QWidget* parent) : QWidget(parent), color_(color) {}
-    void setColor(QColor color) {
-        color_ = color;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
-
-private:
-    QColor color_;
-};
+using test::Swatch;
 
 class DirectPaintTest : public ::testing::Test {
 protected:
@@ -60,8 +47,8 @@ protected:
         });
     }
 
-    Solid window{Qt::white, nullptr};
-    Solid target{Qt::blue, &window};
+    Swatch window{Qt::white, nullptr};
+    Swatch target{Qt::blue, &window};
     QRegion painted;
 };
 
@@ -87,7 +74,7 @@ TEST_F(DirectPaintTest, LeavesThePixelsToQtWhereAnythingElseShows) {
     const QImage before = windowPixels();
 
     // A widget stacked over it, however small.
-    Solid above(Qt::green, &window);
+    Swatch above(Qt::green, &window);
     above.setGeometry(125, 95, 10, 10);
     above.show();
     QCoreApplication::processEvents();
@@ -98,7 +85,7 @@ TEST_F(DirectPaintTest, LeavesThePixelsToQtWhereAnythingElseShows) {
     above.hide();
 
     // A child of its own.
-    Solid child(Qt::green, &target);
+    Swatch child(Qt::green, &target);
     child.setGeometry(50, 50, 5, 5);
     child.show();
     EXPECT_FALSE(paintRed(part));

@@ -7,27 +7,14 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Swatch.h"
 #include "ui/kit/KitClock.h"
 
 using namespace sorbeta;
 
 namespace {
 
-// A pane filled with one colour.
-class Swatch final : public QWidget {
-public:
-    Swatch(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
-    void setColour(QColor colour) {
-        colour_ = colour;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
-
-private:
-    QColor colour_;
-};
+using test::Swatch;
 
 QImage render(QWidget& widget) {
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
