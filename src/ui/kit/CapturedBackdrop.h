@@ -24,7 +24,6 @@ public:
     // Whether every pixel was copied since it last started again.
     bool whole() const { return !pixels_.empty() && missing_.isEmpty(); }
     QSize size() const { return size_; }
-    qint64 bytes() const { return qint64(pixels_.size() * sizeof(QRgb)); }
     void clear();
 
 private:

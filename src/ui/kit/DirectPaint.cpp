@@ -14,9 +14,9 @@ namespace {
 
 QRect inWindow(const QWidget& widget) { return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()); }
 
-// Whether a visible widget other than `skip` among `children` lies over
-// `area` (window points). Only those after `after` in `children` (stacked
-// above it) count when it is given.
+// Whether a visible widget among `children` lies over `area` (window
+// points). Only those after `after` in `children` (stacked above it) count
+// when it is given.
 bool coveredBy(const QObjectList& children, const QObject* after, const QRect& area) {
     bool above = after == nullptr;
     for (const QObject* child : children) {
@@ -87,10 +87,7 @@ bool paint(QWidget& widget, const QRegion& pixels, const std::function<void(QIma
     // Some window systems hand over another image once painting begins.
     QImage* image = windowImage(*store, ratio, widgetPixels.translated(offset));
     if (image) {
-        QImage view(const_cast<uchar*>(image->constBits()) + offset.y() * image->bytesPerLine() + offset.x() * 4,
-                    widgetPixels.width(), widgetPixels.height(), image->bytesPerLine(),
-                    QImage::Format_ARGB32_Premultiplied);
-        view.setDevicePixelRatio(ratio);
+        QImage view = windowPixels(*image, widgetPixels.translated(offset), ratio);
         paint(view, region);
     }
     store->endPaint();
@@ -98,6 +95,14 @@ bool paint(QWidget& widget, const QRegion& pixels, const std::function<void(QIma
     if (!image) return false;
     store->flush(windowPoints, window->windowHandle());
     return true;
+}
+
+QImage windowPixels(const QImage& window, const QRect& area, double ratio) {
+    // constBits(): bits() could detach the image from the window's own.
+    QImage view(const_cast<uchar*>(window.constBits()) + area.y() * window.bytesPerLine() + area.x() * 4, area.width(),
+                area.height(), window.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    view.setDevicePixelRatio(ratio);
+    return view;
 }
 
 }  // namespace sorbeta::DirectPaint

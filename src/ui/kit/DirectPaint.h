@@ -31,4 +31,9 @@ bool possible(const QWidget& widget);
 // them (QWidget::update).
 bool paint(QWidget& widget, const QRegion& pixels, const std::function<void(QImage&, const QRegion&)>& paint);
 
+// A view of `area` (device pixels) of a window's 32-bit image at `ratio`,
+// as premultiplied ARGB: every pixel of a window is opaque, so its RGB32
+// pixels read as premultiplied too. `window` must hold all of `area`.
+QImage windowPixels(const QImage& window, const QRect& area, double ratio);
+
 }  // namespace sorbeta::DirectPaint

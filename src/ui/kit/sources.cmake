@@ -20,9 +20,9 @@ target_sources(sorbeta_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CoverageRaster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoverageRaster.h
   ${CMAKE_CURRENT_LIST_DIR}/DeviceRects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceRects.h
   ${CMAKE_CURRENT_LIST_DIR}/DirectPaint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DirectPaint.h
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceRects.h
   ${CMAKE_CURRENT_LIST_DIR}/FileViewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileViewer.h
   ${CMAKE_CURRENT_LIST_DIR}/IconCache.cpp

@@ -727,11 +727,7 @@ bool JellyMapView::paintIntoWindow(QPainter& painter, const QRegion& dirty) {
     QRegion within = dirty;
     if (const QRegion system = engine->systemClip(); !system.isEmpty()) within &= system.translated(-offset);
     if (within.isEmpty()) return true;
-    // A view of the map's pixels in the window's image. Every pixel there is
-    // opaque, so the window's RGB32 pixels read as premultiplied ARGB.
-    QImage view(const_cast<uchar*>(window->constBits()) + offset.y() * window->bytesPerLine() + offset.x() * 4,
-                pixels.width(), pixels.height(), window->bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-    view.setDevicePixelRatio(ratio);
+    QImage view = DirectPaint::windowPixels(*window, QRect(offset, pixels), ratio);
     // What the widgets under the map have just painted, for the frames
     // painted straight into the window.
     QBackingStore* store = this->window()->backingStore();
