@@ -115,6 +115,8 @@ void RestingCurve::move(std::span<const QPointF> moved, Moved& into, bool withLe
     float lastX = 0, lastY = 0, firstX = 0, firstY = 0, length = 0;
     for (std::size_t j = 0; j < count; ++j) {
         const Sample& s = samples_[j];
+        // Ahead of the processor's own fetching, which stops at each page.
+        __builtin_prefetch(samples_.data() + std::min(j + 24, count - 1));
         float mx = 0, my = 0;
         for (int w = 0; w < 4; ++w) {
             // Round the closed outline without a division: s.first < n.

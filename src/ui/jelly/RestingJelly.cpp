@@ -319,35 +319,41 @@ void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, cons
     uchar* bits = const_cast<uchar*>(target.constBits());  // bits() could detach it from a painter
     const qsizetype stride = target.bytesPerLine();
     auto rowOf = [&](int y) { return reinterpret_cast<QRgb*>(bits + (y + offset.y()) * stride) + offset.x(); };
+    // The rows of every part in one run, each asked for ahead of painting
+    // it, also across parts: the parts are small, and a row fetched only as
+    // its part begins is waited for.
+    thread_local std::vector<RowSpan> spans;
+    spans.clear();
     for (const QRect& part : clip) {
         const QRect rows = (part & onTarget).translated(-offset);
         if (rows.isEmpty()) continue;
-        for (int y = rows.top(); y < rows.top() + kRowsAhead && y <= rows.bottom(); ++y)
-            fetchAhead(rowOf(y), y, rows.left(), rows.right());
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
-            if (y + kRowsAhead <= rows.bottom())
-                fetchAhead(rowOf(y + kRowsAhead), y + kRowsAhead, rows.left(), rows.right());
             // Only the columns of the row that show anything.
             const Columns& shown = shown_[std::size_t(y - area_.top())];
             const int left = std::max(rows.left(), shown.first), right = std::min(rows.right(), shown.last);
-            if (left > right) continue;
-            frame.insideColumns.clear();
-            for (const QRect& reach : frame.insideBoxes)
-                if (y >= reach.top() && y <= reach.bottom() && reach.right() >= left && reach.left() <= right)
-                    frame.insideColumns.emplace_back(reach.left(), reach.right());
-            paintRow(frame, rowOf(y), y, left, right);
+            if (left <= right) spans.push_back(RowSpan{y, left, right});
         }
+    }
+    for (std::size_t i = 0; i < spans.size() && i < kRowsAhead; ++i)
+        fetchAhead(rowOf(spans[i].y), spans[i].y, spans[i].left, spans[i].right);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (i + kRowsAhead < spans.size()) {
+            const RowSpan& ahead = spans[i + kRowsAhead];
+            fetchAhead(rowOf(ahead.y), ahead.y, ahead.left, ahead.right);
+        }
+        const auto [y, left, right] = spans[i];
+        frame.insideColumns.clear();
+        for (const QRect& reach : frame.insideBoxes)
+            if (y >= reach.top() && y <= reach.bottom() && reach.right() >= left && reach.left() <= right)
+                frame.insideColumns.emplace_back(reach.left(), reach.right());
+        paintRow(frame, rowOf(y), y, left, right);
     }
 }
 
 void RestingJelly::fetchAhead(const QRgb* out, int y, int left, int right) const {
-    const Columns& shown = shown_[std::size_t(y - area_.top())];
-    left = std::max(left, shown.first);
-    right = std::min(right, shown.last);
-    if (left > right) return;
     // A repaint goes over a few pixels of many rows, each row's pixels far
-    // from the last row's in every table: fetched one row at a time, as
-    // painting reaches them, each table costs a wait on memory.
+    // from the last row's in every table: fetched only as painting reaches
+    // them, each table costs a wait on memory.
     fetchLines<kForWriting>(out + left, out + right);
     const int row = y - area_.top();
     fetchLines<kForReading>(still_.data() + stillAt(row, left - area_.left()),
@@ -358,6 +364,13 @@ void RestingJelly::fetchAhead(const QRgb* out, int y, int left, int right) const
         fetchLines<kForReading>(near_.slot.data() + first, near_.slot.data() + last);
         fetchLines<kForReading>(near_.direction.data() + first, near_.direction.data() + last);
         fetchLines<kForReading>(shadow_.data() + first, shadow_.data() + last);
+    });
+    if (!ring_) return;
+    ringNear_.eachPiece(row, left, right, [this](std::uint32_t first, int from, int to) {
+        const std::uint32_t last = first + std::uint32_t(to - 1 - from);
+        fetchLines<kForReading>(ringNear_.distance.data() + first, ringNear_.distance.data() + last);
+        fetchLines<kForReading>(ringNear_.slot.data() + first, ringNear_.slot.data() + last);
+        fetchLines<kForReading>(ringNear_.direction.data() + first, ringNear_.direction.data() + last);
     });
 }
 

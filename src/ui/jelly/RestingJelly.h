@@ -89,11 +89,19 @@ private:
 
     void build();
     void paintRow(const Frame& frame, QRgb* out, int y, int left, int right) const;
+    // The columns [left, right] of row `y` that one painting goes over.
+    struct RowSpan {
+        int y, left, right;
+    };
     // Asks the processor for what painting columns [left, right] of row `y`
-    // will read, while the rows before it are painted (`out`: that row of
-    // the target).
+    // (columns that show anything) will read, while the rows before it are
+    // painted (`out`: that row of the target).
     void fetchAhead(const QRgb* out, int y, int left, int right) const;
-    static constexpr int kRowsAhead = 2;
+    // Rows asked for ahead of painting them. A map at rest repaints a few
+    // jellies every fifteenth of a second, and in between the processor's
+    // caches have forgotten them: nearly every row painted waits on memory
+    // unless it was asked for well before.
+    static constexpr std::size_t kRowsAhead = 8;
     void paintStatics(const Frame& frame, QRgb* out, int y, int from, int to) const;
     void paintOutline(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const;
     void paintRing(const Frame& frame, QRgb* out, int y, int left, int right) const;
