@@ -3,8 +3,8 @@
 // fizzing, in a window 1280 × 865, each frame painted straight into the
 // window's image. The same frames are timed back to back and with the thread
 // asleep between them as the app's is (a fifteenth of a second): asleep, the
-// processor's caches forget the jellies, and most of a frame's time goes on
-// fetching them again.
+// processor's caches forget the jellies, and a good part of a frame's time
+// goes on fetching them again.
 // Usage: bench_map_rest [seconds of frames per way] [cpu to run on, or -1]
 #include <sched.h>
 
@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <numeric>
 #include <vector>
 
-#include "BenchSupport.h"
 #include "ui/kit/KitClock.h"
 #include "ui/map/JellyMapView.h"
 #include "ui/map/JellyMapViewBands.h"
@@ -77,30 +77,32 @@ int main(int argc, char** argv) {
         node.urls = {std::string("/tmp/") + kJellies[i].id};
         nodes.push_back(node);
     }
-    ManualKitClock clock(800'000'000.0);
-    BandPainter bands;
-    QWidget window;
-    window.resize(1280, 865);
-    auto* map = new JellyMapView(MapServices{.bands = &bands, .schedule = [](int, std::function<void()>) {}}, &window);
-    map->setGeometry(420, 80, 840, 760);
-    map->setSelection(MapSelection{[](const std::string& id) {
-                                       for (const Jelly& jelly : kJellies)
-                                           if (id == jelly.id) return jelly.ticked;
-                                       return false;
-                                   },
-                                   {}});
-    map->setNodes(nodes);
-    window.show();
-    // Faded in, painted whole by Qt once, its resting pictures made.
-    for (int i = 0; i < 50; ++i) {
-        clock.advance(0.1);
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-
     qint64 pixels = 0, painted = 0;
-    // Processor time of the thread per frame, asleep or not between frames.
+    // Processor time of the thread per frame, asleep or not between frames:
+    // each way with a map of its own, from the same moment, so that both
+    // paint the same frames.
     auto frames = [&](bool asleep) {
+        ManualKitClock clock(800'000'000.0);
+        BandPainter bands;
+        QWidget window;
+        window.resize(1280, 865);
+        auto* map =
+            new JellyMapView(MapServices{.bands = &bands, .schedule = [](int, std::function<void()>) {}}, &window);
+        map->setGeometry(420, 80, 840, 760);
+        map->setSelection(MapSelection{[](const std::string& id) {
+                                           for (const Jelly& jelly : kJellies)
+                                               if (id == jelly.id) return jelly.ticked;
+                                           return false;
+                                       },
+                                       {}});
+        map->setNodes(nodes);
+        window.show();
+        // Faded in, painted whole by Qt once, its resting pictures made.
+        for (int i = 0; i < 50; ++i) {
+            clock.advance(0.1);
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
         std::vector<double> ms;
         for (int f = 0; f < seconds * 15; ++f) {
             if (asleep) QThread::usleep(64'000);
@@ -115,11 +117,16 @@ int main(int argc, char** argv) {
         return ms;
     };
     const std::vector<double> awake = frames(false), asleep = frames(true);
-    const double awakeMs = bench::median(awake), asleepMs = bench::median(asleep);
+    // The mean, not the median: frames that repaint many jellies and frames
+    // that repaint few take turns, and the processor's time is their sum.
+    auto mean = [](const std::vector<double>& ms) {
+        return std::accumulate(ms.begin(), ms.end(), 0.0) / double(std::max<std::size_t>(ms.size(), 1));
+    };
+    const double awakeMs = mean(awake), asleepMs = mean(asleep);
     std::printf("frames painted: %lld of %d, %lld pixels each on average\n", painted, seconds * 30,
                 pixels / std::max<qint64>(painted, 1));
-    std::printf("resting map frame, back to back: median %.3f ms\n", awakeMs);
-    std::printf("resting map frame, asleep between frames as in the app: median %.3f ms (%.2fx)\n", asleepMs,
+    std::printf("resting map frame, back to back: mean %.3f ms\n", awakeMs);
+    std::printf("resting map frame, asleep between frames as in the app: mean %.3f ms (%.2fx)\n", asleepMs,
                 asleepMs / std::max(awakeMs, 1e-6));
     std::printf("that is %.1f %% of a core at 15 frames a second (aim for the whole app 3 %%)\n", asleepMs * 15 / 10);
     return 0;
