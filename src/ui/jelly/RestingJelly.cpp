@@ -334,13 +334,10 @@ void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, cons
             if (left <= right) spans.push_back(RowSpan{y, left, right});
         }
     }
-    for (std::size_t i = 0; i < spans.size() && i < kRowsAhead; ++i)
-        fetchAhead(rowOf(spans[i].y), spans[i].y, spans[i].left, spans[i].right);
+    auto fetch = [&](const RowSpan& span) { fetchAhead(rowOf(span.y), span); };
+    for (std::size_t i = 0; i < spans.size() && i < kRowsAhead; ++i) fetch(spans[i]);
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        if (i + kRowsAhead < spans.size()) {
-            const RowSpan& ahead = spans[i + kRowsAhead];
-            fetchAhead(rowOf(ahead.y), ahead.y, ahead.left, ahead.right);
-        }
+        if (i + kRowsAhead < spans.size()) fetch(spans[i + kRowsAhead]);
         const auto [y, left, right] = spans[i];
         frame.insideColumns.clear();
         for (const QRect& reach : frame.insideBoxes)
@@ -350,28 +347,26 @@ void RestingJelly::paint(QImage& target, QPoint offset, double outlineTime, cons
     }
 }
 
-void RestingJelly::fetchAhead(const QRgb* out, int y, int left, int right) const {
+void RestingJelly::fetchAhead(const QRgb* out, const RowSpan& span) const {
     // A repaint goes over a few pixels of many rows, each row's pixels far
     // from the last row's in every table: fetched only as painting reaches
     // them, each table costs a wait on memory.
+    const int row = span.y - area_.top(), left = span.left, right = span.right;
     fetchLines<kForWriting>(out + left, out + right);
-    const int row = y - area_.top();
     fetchLines<kForReading>(still_.data() + stillAt(row, left - area_.left()),
                             still_.data() + stillAt(row, right - area_.left()));
-    near_.eachPiece(row, left, right, [this](std::uint32_t first, int from, int to) {
-        const std::uint32_t last = first + std::uint32_t(to - 1 - from);
-        fetchLines<kForReading>(near_.distance.data() + first, near_.distance.data() + last);
-        fetchLines<kForReading>(near_.slot.data() + first, near_.slot.data() + last);
-        fetchLines<kForReading>(near_.direction.data() + first, near_.direction.data() + last);
-        fetchLines<kForReading>(shadow_.data() + first, shadow_.data() + last);
-    });
-    if (!ring_) return;
-    ringNear_.eachPiece(row, left, right, [this](std::uint32_t first, int from, int to) {
-        const std::uint32_t last = first + std::uint32_t(to - 1 - from);
-        fetchLines<kForReading>(ringNear_.distance.data() + first, ringNear_.distance.data() + last);
-        fetchLines<kForReading>(ringNear_.slot.data() + first, ringNear_.slot.data() + last);
-        fetchLines<kForReading>(ringNear_.direction.data() + first, ringNear_.direction.data() + last);
-    });
+    // A band's tables, and the colours kept beside them (when given).
+    auto fetchBand = [&](const Band& band, const std::vector<QRgb>* colours) {
+        band.eachPiece(row, left, right, [&](std::uint32_t first, int from, int to) {
+            const std::uint32_t last = first + std::uint32_t(to - 1 - from);
+            fetchLines<kForReading>(band.distance.data() + first, band.distance.data() + last);
+            fetchLines<kForReading>(band.slot.data() + first, band.slot.data() + last);
+            fetchLines<kForReading>(band.direction.data() + first, band.direction.data() + last);
+            if (colours) fetchLines<kForReading>(colours->data() + first, colours->data() + last);
+        });
+    };
+    fetchBand(near_, &shadow_);
+    if (ring_) fetchBand(ringNear_, nullptr);
 }
 
 void RestingJelly::paintRow(const Frame& frame, QRgb* out, int y, int left, int right) const {

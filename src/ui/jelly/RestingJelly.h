@@ -93,10 +93,10 @@ private:
     struct RowSpan {
         int y, left, right;
     };
-    // Asks the processor for what painting columns [left, right] of row `y`
-    // (columns that show anything) will read, while the rows before it are
-    // painted (`out`: that row of the target).
-    void fetchAhead(const QRgb* out, int y, int left, int right) const;
+    // Asks the processor for what painting `span` (columns that show
+    // anything) will read, while the rows before it are painted (`out`: that
+    // row of the target).
+    void fetchAhead(const QRgb* out, const RowSpan& span) const;
     // Rows asked for ahead of painting them. A map at rest repaints a few
     // jellies every fifteenth of a second, and in between the processor's
     // caches have forgotten them: nearly every row painted waits on memory
