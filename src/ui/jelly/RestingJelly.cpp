@@ -40,20 +40,11 @@ QRectF ringBox(const QRectF& box) {
     return box.adjusted(-out, -out, out, out);
 }
 
-// How much of a pixel-wide step along a dashed line, centred `along` device
-// pixels from its start, lies on a dash: dashes `on` long every `period`,
-// the first at the start, the last cut where the line ends at `length`.
-float dashCover(float along, float on, float period, float length) {
-    auto overlap = [](float a0, float a1, float b0, float b1) {
-        return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
-    };
-    if (along >= 0.5f && along + 0.5f + period <= length) {
-        // Away from the ends: the dash the step starts in and the next.
-        const float phase = along - std::floor(along / period) * period;
-        return std::min(1.0f, overlap(phase - 0.5f, phase + 0.5f, 0, on) +
-                                  overlap(phase - 0.5f, phase + 0.5f, period, period + on) +
-                                  overlap(phase - 0.5f, phase + 0.5f, -period, on - period));
-    }
+float overlap(float a0, float a1, float b0, float b1) { return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0)); }
+
+// dashCover near the line's start or end, where the step reaches round onto
+// the other.
+[[gnu::noinline]] float dashCoverAtEnds(float along, float on, float period, float length) {
     auto cover = [&](float centre) {
         const float from = centre - 0.5f, to = centre + 0.5f;
         if (to <= 0 || from >= length) return 0.0f;
@@ -66,9 +57,42 @@ float dashCover(float along, float on, float period, float length) {
         }
         return sum;
     };
-    // Near the line's start or end the step reaches round onto the other.
     return std::min(1.0f, cover(along) + cover(along - length) + cover(along + length));
 }
+
+// How much of a pixel-wide step along a dashed line, centred `along` device
+// pixels from its start, lies on a dash: dashes `on` long every `period`,
+// the first at the start, the last cut where the line ends at `length`.
+inline float dashCover(float along, float on, float period, float length) {
+    if (!(along >= 0.5f && along + 0.5f + period <= length)) return dashCoverAtEnds(along, on, period, length);
+    // Away from the ends: the dash the step starts in and the next.
+    const float phase = along - std::floor(along / period) * period;
+    return std::min(1.0f, overlap(phase - 0.5f, phase + 0.5f, 0, on) +
+                              overlap(phase - 0.5f, phase + 0.5f, period, period + on) +
+                              overlap(phase - 0.5f, phase + 0.5f, -period, on - period));
+}
+
+// dashCover at the slots of a moved curve, each worked out once while the
+// pixels of a run ask for the same slot: the pixels across a stroke share
+// the place along it.
+class DashesAt {
+public:
+    DashesAt(const float* along, float on, float period, float length)
+        : along_(along), on_(on), period_(period), length_(length) {}
+    float operator()(std::uint16_t slot) {
+        if (slot != slot_) {
+            slot_ = slot;
+            cover_ = dashCover(along_[slot], on_, period_, length_);
+        }
+        return cover_;
+    }
+
+private:
+    const float* along_;
+    float on_, period_, length_;
+    int slot_ = -1;
+    float cover_ = 0;
+};
 
 // The largest multiple of `step` not above `value`.
 int floorTo(int value, int step) { return value >= 0 ? value / step * step : -((-value + step - 1) / step) * step; }
@@ -413,6 +437,7 @@ void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run&
     const float dashOn = static_cast<float>(kGlassDashOn) * r;
     const float dashPeriod = static_cast<float>(kGlassDashOn + kGlassDashOff) * r;
     const bool anyInside = !frame.insideColumns.empty();
+    DashesAt dashes(frame.outline->along.data(), dashOn, dashPeriod, frame.outline->length);
     const uint bodyAlpha = bodyAlpha_;
     const bool opaque = opaqueBody_;
     std::uint32_t k = run.data + std::uint32_t(from - run.from);
@@ -436,10 +461,7 @@ void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run&
         if (anyInside) frame.layInside(o, x, y, m);
         if (glass) {
             const int across = coverage.band(direction, e, glassHalf);
-            if (across > 0) {
-                const float along = dashCover(frame.outline->along[slot], dashOn, dashPeriod, frame.outline->length);
-                lay(o, glassDash_, static_cast<int>(float(across) * along + 0.5f));
-            }
+            if (across > 0) lay(o, glassDash_, static_cast<int>(float(across) * dashes(slot) + 0.5f));
         }
         if (selected) lay(o, selectionLine_, coverage.band(direction, e, lineHalf));
         out[x] = o;
@@ -453,15 +475,14 @@ void RestingJelly::paintRing(const Frame& frame, QRgb* out, int y, int left, int
     const float dashPeriod = static_cast<float>(kSelectionDashOn + kSelectionDashOff) * r;
     const float* offsets = frame.ring->offset.data();
     const float* slopes = frame.ring->across.data();
-    const float* along = frame.ring->along.data();
+    DashesAt dashes(frame.ring->along.data(), dashOn, dashPeriod, frame.ring->length);
     ringNear_.eachPiece(y - area_.top(), left, right, [&](std::uint32_t k, int from, int to) {
         for (int x = from; x < to; ++x, ++k) {
             const std::uint16_t slot = ringNear_.slot[k];
             const float e = (ringNear_.distance[k] - offsets[slot]) * slopes[slot];
             const int across = frame.coverage.band(ringNear_.direction[k], e, half);
             if (across <= 0) continue;
-            const float cover = dashCover(along[slot], dashOn, dashPeriod, frame.ring->length);
-            lay(out[x], ringDash_, static_cast<int>(float(across) * cover + 0.5f));
+            lay(out[x], ringDash_, static_cast<int>(float(across) * dashes(slot) + 0.5f));
         }
     });
 }
