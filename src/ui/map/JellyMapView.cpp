@@ -86,6 +86,9 @@ struct JellyMapView::Blob {
     BlobFrame shown;
     int shownLevel = 0;
     bool hasShown = false;
+    // The outlines of `shown` while only its time moves on, and their time.
+    MapRepaint::Outlines shownOutlines;
+    std::optional<double> shownOutlinesAt;
 
     QRectF rectAt(double now) const {
         return QRectF(x.valueAt(now), y.valueAt(now), std::max(w.valueAt(now), 0.0), std::max(h.valueAt(now), 0.0));
@@ -501,6 +504,7 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
             if (hasArea(next)) changes.add(MapRepaint::reach(next, toDevice));
             std::shared_ptr<const RestingJelly> kept = std::move(shown.resting);
             shown = next;
+            blob->shownOutlinesAt.reset();
             blob->shownLevel = level;
             blob->hasShown = true;
             if (kept && hasArea(shown)) {
@@ -517,12 +521,23 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
         // once they have moved far enough for a pixel to show it. The fizz
         // rises faster than a resting outline wobbles; the outline stays
         // put until it has moved far enough itself.
-        const bool outlineMoved = MapRepaint::outlineMotion(shown, next, toDevice) >= MapRepaint::kLeastMotion;
+        // Each frame's outlines are worked out once, and kept while shown.
+        if (blob->shownOutlinesAt != outlineTime(shown)) {
+            blob->shownOutlines = MapRepaint::movingOutlines(shown);
+            blob->shownOutlinesAt = outlineTime(shown);
+        }
+        MapRepaint::Outlines nextOutlines = MapRepaint::movingOutlines(next);
+        const bool outlineMoved = MapRepaint::outlineMotion(shown, next, toDevice, blob->shownOutlines, nextOutlines) >=
+                                  MapRepaint::kLeastMotion;
         if (!outlineMoved && MapRepaint::fizzMotion(shown, next, toDevice) < MapRepaint::kLeastMotion) continue;
         BlobFrame moved = shown;
         moved.time = next.time;
         moved.outlineHeldAt = outlineMoved ? std::nullopt : std::optional(outlineTime(shown));
-        MapRepaint::changedBetween(shown, moved, toDevice, changes);
+        MapRepaint::changedBetween(shown, moved, toDevice, changes, blob->shownOutlines, nextOutlines);
+        if (outlineMoved) {
+            blob->shownOutlines = std::move(nextOutlines);
+            blob->shownOutlinesAt = next.time;
+        }
         shown = moved;
     }
     keepResting(now, ratio, toDevice, changes);

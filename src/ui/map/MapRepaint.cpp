@@ -41,18 +41,19 @@ constexpr double kSelectionHalfWidth = kSelectionLineWidth / 2;
 constexpr double kGlassHalfWidth = kGlassDashWidth / 2;
 constexpr double kRingHalfWidth = kSelectionRingLine / 2;
 
-using Outline = std::array<QPointF, JellyShape::kPointCount>;
+}  // namespace
 
-// The outlines that move with time: the jelly's own, and the ring around it.
-std::vector<Outline> movingOutlines(const BlobFrame& f) {
+Outlines movingOutlines(const BlobFrame& f) {
     const QSizeF size = f.rect.size();
     const JellyShape shape = blobShape(*f.node, size, f.fx, outlineTime(f));
     const QRectF box(QPointF(0, 0), size);
-    std::vector<Outline> outlines{shape.outline(box)};
+    Outlines outlines{shape.outline(box)};
     const double out = kSelectionRingOffset;
     if (f.selected) outlines.push_back(shape.outline(box.adjusted(-out, -out, out, out)));
     return outlines;
 }
+
+namespace {
 
 std::vector<FizzBubble> bubblesOf(const BlobFrame& f) {
     if (f.node->kind != MapNode::Kind::free) return {};
@@ -203,9 +204,13 @@ bool sameButTime(const BlobFrame& a, const BlobFrame& b, const QTransform& toDev
 }
 
 double outlineMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice) {
+    return outlineMotion(a, b, toDevice, movingOutlines(a), movingOutlines(b));
+}
+
+double outlineMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, const Outlines& before,
+                     const Outlines& after) {
     const QTransform ta = jellyToDevice(a, toDevice), tb = jellyToDevice(b, toDevice);
     double most = 0;
-    const std::vector<Outline> before = movingOutlines(a), after = movingOutlines(b);
     for (std::size_t o = 0; o < std::min(before.size(), after.size()); ++o)
         for (std::size_t k = 0; k < before[o].size(); ++k)
             most = std::max(most, distance(mapped(ta, before[o][k]), mapped(tb, after[o][k])));
@@ -229,6 +234,13 @@ QRegion changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform&
 }
 
 void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into) {
+    // An outline held in place (or a fizz that did not move) changes nothing.
+    if (outlineTime(a) == outlineTime(b)) return changedBetween(a, b, toDevice, into, {}, {});
+    changedBetween(a, b, toDevice, into, movingOutlines(a), movingOutlines(b));
+}
+
+void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into,
+                    const Outlines& before, const Outlines& after) {
     const QTransform ta = jellyToDevice(a, toDevice), tb = jellyToDevice(b, toDevice);
     // Strokes on an outline reach past it by half their width; a bare
     // outline only changes the pixels it passes through.
@@ -236,16 +248,13 @@ void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& to
     const double ownHalfWidth = a.selected                            ? kSelectionHalfWidth
                                 : a.node->kind == MapNode::Kind::free ? kGlassHalfWidth
                                                                       : 0.0;
-    // An outline held in place (or a fizz that did not move) changes nothing.
-    const bool outlineMoved = outlineTime(a) != outlineTime(b);
-    const std::vector<Outline> before = outlineMoved ? movingOutlines(a) : std::vector<Outline>{};
-    const std::vector<Outline> after = outlineMoved ? movingOutlines(b) : std::vector<Outline>{};
+    const std::size_t outlines = outlineTime(a) != outlineTime(b) ? std::min(before.size(), after.size()) : 0;
     constexpr int n = JellyShape::kPointCount;
     // An affine map keeps the spline's control points where the mapped
     // points put them: its outline points are mapped once, not once per
     // curve; a tilt in perspective maps each curve's control points.
     const bool affine = ta.type() < QTransform::TxProject && tb.type() < QTransform::TxProject;
-    for (std::size_t o = 0; o < std::min(before.size(), after.size()); ++o) {
+    for (std::size_t o = 0; o < outlines; ++o) {
         const double room = (o == 0 ? ownHalfWidth : kRingHalfWidth) * pixels + kBareRoom;
         Outline pointsBefore = before[o], pointsAfter = after[o];
         if (affine) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
+#include <array>
 #include <vector>
 
 #include "ui/map/JellyBlob.h"
@@ -26,9 +27,18 @@ QRect reach(const BlobFrame& frame, const QTransform& toDevice);
 // colour level).
 bool sameButTime(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice);
 
+// The points of the outlines that move with time, in the jelly's own points:
+// its own, and the selection ring's when it is ticked.
+using Outline = std::array<QPointF, JellyShape::kPointCount>;
+using Outlines = std::vector<Outline>;
+Outlines movingOutlines(const BlobFrame& frame);
+
 // How far the outline and the selection ring moved between two frames that
-// differ only in time, in device pixels.
+// differ only in time, in device pixels; with the frames' outlines when
+// they are at hand.
 double outlineMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice);
+double outlineMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, const Outlines& before,
+                     const Outlines& after);
 // How far the fizz bubbles moved between two such frames, in device pixels.
 double fizzMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice);
 
@@ -65,6 +75,8 @@ private:
 // old and new places, with room for antialiasing and strokes, in whole cells
 // of the grid.
 void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into);
+void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into,
+                    const Outlines& before, const Outlines& after);
 QRegion changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice);
 
 // The map's own points to the device pixels of its image at `pixelRatio`.
