@@ -480,7 +480,14 @@ TEST_F(JellyMapViewTest, FramesRepaintEveryPixelTheWobbleChanges) {
     whole();  // the layers of every jelly are made
     QImage previous = whole();
     int framesWithChanges = 0;
-    for (int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame == 12) {
+            // Ticks change and the map is painted whole at the time of the
+            // last frame: rings come and go, and the outlines the next
+            // wobble sweeps with them.
+            ticked = {"a", "glass"};
+            previous = whole();
+        }
         clock.advance(1.0 / 15 + 0.002 * frame);
         const QRegion changed = view.advanceFrame();
         const QImage next = whole();  // the frame asked for: shows the jellies as they were advanced
@@ -502,7 +509,7 @@ TEST_F(JellyMapViewTest, FramesRepaintEveryPixelTheWobbleChanges) {
         ASSERT_EQ(patched, next) << "frame " << frame;
         previous = next;
     }
-    EXPECT_GE(framesWithChanges, 6);  // the jellies did wobble
+    EXPECT_GE(framesWithChanges, 10);  // the jellies did wobble
 
     // The changed region of a resting map is a fraction of it.
     clock.advance(1.0 / 15);
