@@ -86,9 +86,9 @@ struct JellyMapView::Blob {
     BlobFrame shown;
     int shownLevel = 0;
     bool hasShown = false;
-    // The outlines of `shown` while only its time moves on, and their time.
+    // The outlines of `shown` while only its time moves on; none until a
+    // frame asks for them.
     MapRepaint::Outlines shownOutlines;
-    std::optional<double> shownOutlinesAt;
 
     QRectF rectAt(double now) const {
         return QRectF(x.valueAt(now), y.valueAt(now), std::max(w.valueAt(now), 0.0), std::max(h.valueAt(now), 0.0));
@@ -504,7 +504,7 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
             if (hasArea(next)) changes.add(MapRepaint::reach(next, toDevice));
             std::shared_ptr<const RestingJelly> kept = std::move(shown.resting);
             shown = next;
-            blob->shownOutlinesAt.reset();
+            blob->shownOutlines.clear();
             blob->shownLevel = level;
             blob->hasShown = true;
             if (kept && hasArea(shown)) {
@@ -522,10 +522,7 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
         // rises faster than a resting outline wobbles; the outline stays
         // put until it has moved far enough itself.
         // Each frame's outlines are worked out once, and kept while shown.
-        if (blob->shownOutlinesAt != outlineTime(shown)) {
-            blob->shownOutlines = MapRepaint::movingOutlines(shown);
-            blob->shownOutlinesAt = outlineTime(shown);
-        }
+        if (blob->shownOutlines.empty()) blob->shownOutlines = MapRepaint::movingOutlines(shown);
         MapRepaint::Outlines nextOutlines = MapRepaint::movingOutlines(next);
         const bool outlineMoved = MapRepaint::outlineMotion(shown, next, toDevice, blob->shownOutlines, nextOutlines) >=
                                   MapRepaint::kLeastMotion;
@@ -534,10 +531,7 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
         moved.time = next.time;
         moved.outlineHeldAt = outlineMoved ? std::nullopt : std::optional(outlineTime(shown));
         MapRepaint::changedBetween(shown, moved, toDevice, changes, blob->shownOutlines, nextOutlines);
-        if (outlineMoved) {
-            blob->shownOutlines = std::move(nextOutlines);
-            blob->shownOutlinesAt = next.time;
-        }
+        if (outlineMoved) blob->shownOutlines = std::move(nextOutlines);
         shown = moved;
     }
     keepResting(now, ratio, toDevice, changes);

@@ -234,8 +234,6 @@ QRegion changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform&
 }
 
 void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into) {
-    // An outline held in place (or a fizz that did not move) changes nothing.
-    if (outlineTime(a) == outlineTime(b)) return changedBetween(a, b, toDevice, into, {}, {});
     changedBetween(a, b, toDevice, into, movingOutlines(a), movingOutlines(b));
 }
 
@@ -248,6 +246,7 @@ void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& to
     const double ownHalfWidth = a.selected                            ? kSelectionHalfWidth
                                 : a.node->kind == MapNode::Kind::free ? kGlassHalfWidth
                                                                       : 0.0;
+    // An outline held in place (or a fizz that did not move) changes nothing.
     const std::size_t outlines = outlineTime(a) != outlineTime(b) ? std::min(before.size(), after.size()) : 0;
     constexpr int n = JellyShape::kPointCount;
     // An affine map keeps the spline's control points where the mapped

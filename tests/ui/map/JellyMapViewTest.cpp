@@ -480,14 +480,11 @@ TEST_F(JellyMapViewTest, FramesRepaintEveryPixelTheWobbleChanges) {
     whole();  // the layers of every jelly are made
     QImage previous = whole();
     int framesWithChanges = 0;
-    for (int frame = 0; frame < 20; ++frame) {
-        if (frame == 12) {
-            // Ticks change and the map is painted whole at the time of the
-            // last frame: rings come and go, and the outlines the next
-            // wobble sweeps with them.
-            ticked = {"a", "glass"};
-            previous = whole();
-        }
+    for (int frame = 0; frame < 36; ++frame) {
+        // The ticked jelly loses its ring, then gains it again: the outlines
+        // a wobble sweeps come and go with it.
+        if (frame == 4) ticked = {};
+        if (frame == 18) ticked = {"pick"};
         clock.advance(1.0 / 15 + 0.002 * frame);
         const QRegion changed = view.advanceFrame();
         const QImage next = whole();  // the frame asked for: shows the jellies as they were advanced
@@ -509,7 +506,7 @@ TEST_F(JellyMapViewTest, FramesRepaintEveryPixelTheWobbleChanges) {
         ASSERT_EQ(patched, next) << "frame " << frame;
         previous = next;
     }
-    EXPECT_GE(framesWithChanges, 10);  // the jellies did wobble
+    EXPECT_GE(framesWithChanges, 18);  // the jellies did wobble
 
     // The changed region of a resting map is a fraction of it.
     clock.advance(1.0 / 15);
