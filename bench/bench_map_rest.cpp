@@ -45,9 +45,11 @@ constexpr Jelly kJellies[] = {
     {"pip", 59.3, MapNode::Kind::item, true},
 };
 
-double threadMs() {
+// Processor time of the whole process: a frame large enough is painted in
+// bands on Qt's pool threads, whose time the app pays as well.
+double processMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
         nodes.push_back(node);
     }
     qint64 pixels = 0, painted = 0;
-    // Processor time of the thread per frame, asleep or not between frames:
+    // Processor time per frame, asleep or not between frames:
     // each way with a map of its own, from the same moment, so that both
     // paint the same frames.
     auto frames = [&](bool asleep) {
@@ -107,9 +109,9 @@ int main(int argc, char** argv) {
         for (int f = 0; f < seconds * 15; ++f) {
             if (asleep) QThread::usleep(64'000);
             clock.advance(1.0 / 15);
-            const double start = threadMs();
+            const double start = processMs();
             const QRegion changed = map->advanceFrame();
-            ms.push_back(threadMs() - start);
+            ms.push_back(processMs() - start);
             for (const QRect& r : changed) pixels += qint64(r.width()) * r.height();
             painted += !changed.isEmpty();
             QApplication::processEvents();
