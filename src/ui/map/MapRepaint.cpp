@@ -229,12 +229,8 @@ double fizzMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDe
 QRegion changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice) {
     const QRect reached = reach(a, toDevice) | reach(b, toDevice);
     GridRegion region(reached.adjusted(-GridRegion::kGrid, -GridRegion::kGrid, GridRegion::kGrid, GridRegion::kGrid));
-    changedBetween(a, b, toDevice, region);
+    changedBetween(a, b, toDevice, region, movingOutlines(a), movingOutlines(b));
     return region.region();
-}
-
-void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into) {
-    changedBetween(a, b, toDevice, into, movingOutlines(a), movingOutlines(b));
 }
 
 void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into,

@@ -73,8 +73,7 @@ private:
 // Every device pixel that can differ between two frames that differ only in
 // time: the bands the outline and the selection ring sweep and the bubbles'
 // old and new places, with room for antialiasing and strokes, in whole cells
-// of the grid.
-void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into);
+// of the grid; `before` and `after` are the frames' movingOutlines().
 void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, GridRegion& into,
                     const Outlines& before, const Outlines& after);
 QRegion changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice);
