@@ -99,11 +99,20 @@ int main(int argc, char** argv) {
                                        {}});
         map->setNodes(nodes);
         window.show();
-        // Faded in, painted whole by Qt once, its resting pictures made.
+        // Faded in, painted whole by Qt once, and every resting picture made:
+        // the map makes a few a frame, and only in frames it advances itself.
         for (int i = 0; i < 50; ++i) {
             clock.advance(0.1);
             QApplication::processEvents();
             QThread::msleep(5);
+        }
+        for (qint64 kept = -1; kept != map->restingBytes();) {
+            kept = map->restingBytes();
+            for (int i = 0; i < 4; ++i) {
+                clock.advance(1.0 / 15);
+                map->advanceFrame();
+                QApplication::processEvents();
+            }
         }
         std::vector<double> ms;
         for (int f = 0; f < seconds * 15; ++f) {
