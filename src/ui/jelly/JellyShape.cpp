@@ -119,21 +119,6 @@ QPainterPath JellyShape::smoothClosed(std::span<const QPointF> points) {
     return path;
 }
 
-SplinePiece closedSplinePiece(std::span<const QPointF> points, std::size_t i) {
-    const std::size_t n = points.size();
-    const QPointF p0 = points[(i + n - 1) % n], p1 = points[i], p2 = points[(i + 1) % n], p3 = points[(i + 2) % n];
-    return {p1, p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2};
-}
-
-QPointF splinePieceAt(const SplinePiece& c, double t) {
-    const double u = 1 - t;
-    return u * u * u * c[0] + 3 * u * u * t * c[1] + 3 * u * t * t * c[2] + t * t * t * c[3];
-}
-
-double splinePieceBend(const SplinePiece& c) {
-    return std::max(planeLength(c[2] - 2 * c[1] + c[0]), planeLength(c[3] - 2 * c[2] + c[1]));
-}
-
 double jellySeed(const std::string& id) {
     const auto hash = static_cast<int64_t>(std::hash<std::string>{}(id));
     return static_cast<double>(std::abs(hash % 1000)) / 1000.0 * 6.28;

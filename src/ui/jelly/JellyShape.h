@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -15,6 +16,10 @@ namespace sorbeta {
 
 struct JellyShape {
     static constexpr int kPointCount = 36;
+    // The most wobble depths a second an outline point moves at: the wobble
+    // is half a depth times the sum of two waves of weights 0.6 and 0.4 and
+    // speeds 1.7 and 1.1 radians a second (outline()).
+    static constexpr double kWobbleSpeed = 0.5 * (0.6 * 1.7 + 0.4 * 1.1);
 
     double time = 0.0;            // animation clock, seconds
     double seed = 0.0;            // per-jelly phase (radians)
@@ -39,12 +44,21 @@ inline double planeLength(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * 
 // The cubic curve of that closed spline from point `i` to point `i + 1`: its
 // start, two control points and end.
 using SplinePiece = std::array<QPointF, 4>;
-SplinePiece closedSplinePiece(std::span<const QPointF> points, std::size_t i);
+inline SplinePiece closedSplinePiece(std::span<const QPointF> points, std::size_t i) {
+    const std::size_t n = points.size();
+    const QPointF p0 = points[(i + n - 1) % n], p1 = points[i], p2 = points[(i + 1) % n], p3 = points[(i + 2) % n];
+    return {p1, p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2};
+}
 // A point of a cubic curve at parameter t (0…1).
-QPointF splinePieceAt(const SplinePiece& c, double t);
+inline QPointF splinePieceAt(const SplinePiece& c, double t) {
+    const double u = 1 - t;
+    return u * u * u * c[0] + 3 * u * u * t * c[1] + 3 * u * t * t * c[2] + t * t * t * c[3];
+}
 // The curve's largest second difference: a chord over a parameter step h
 // strays about 3/4 h² of it from the curve.
-double splinePieceBend(const SplinePiece& c);
+inline double splinePieceBend(const SplinePiece& c) {
+    return std::max(planeLength(c[2] - 2 * c[1] + c[0]), planeLength(c[3] - 2 * c[2] + c[1]));
+}
 
 // Per-jelly phase from its id: |hash mod 1000| / 1000 × 6.28. The same within
 // one run, so the drawn outline and the hit shape agree.
