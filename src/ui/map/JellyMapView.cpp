@@ -521,11 +521,17 @@ QRegion JellyMapView::advanceShown(double now, bool all) {
         // once they have moved far enough for a pixel to show it. The fizz
         // rises faster than a resting outline wobbles; the outline stays
         // put until it has moved far enough itself.
-        // Each frame's outlines are worked out once, and kept while shown.
-        if (blob->shownOutlines.empty()) blob->shownOutlines = MapRepaint::movingOutlines(shown);
-        MapRepaint::Outlines nextOutlines = MapRepaint::movingOutlines(next);
-        const bool outlineMoved = MapRepaint::outlineMotion(shown, next, toDevice, blob->shownOutlines, nextOutlines) >=
-                                  MapRepaint::kLeastMotion;
+        // Each frame's outlines are worked out once, and kept while shown;
+        // none are worked out while the wobble is too slow to have moved far
+        // enough yet.
+        MapRepaint::Outlines nextOutlines;
+        bool outlineMoved = false;
+        if (MapRepaint::outlineMotionBound(shown, next, toDevice) >= MapRepaint::kLeastMotion) {
+            if (blob->shownOutlines.empty()) blob->shownOutlines = MapRepaint::movingOutlines(shown);
+            nextOutlines = MapRepaint::movingOutlines(next);
+            outlineMoved = MapRepaint::outlineMotion(shown, next, toDevice, blob->shownOutlines, nextOutlines) >=
+                           MapRepaint::kLeastMotion;
+        }
         if (!outlineMoved && MapRepaint::fizzMotion(shown, next, toDevice) < MapRepaint::kLeastMotion) continue;
         BlobFrame moved = shown;
         moved.time = next.time;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "ui/jelly/JellyBody.h"
@@ -47,7 +48,7 @@ Outlines movingOutlines(const BlobFrame& f) {
     const QSizeF size = f.rect.size();
     const JellyShape shape = blobShape(*f.node, size, f.fx, outlineTime(f));
     const QRectF box(QPointF(0, 0), size);
-    Outlines outlines{shape.outline(box)};
+    Outlines outlines(shape.outline(box));
     const double out = kSelectionRingOffset;
     if (f.selected) outlines.push_back(shape.outline(box.adjusted(-out, -out, out, out)));
     return outlines;
@@ -81,6 +82,15 @@ int cellOf(int v) { return v >= 0 ? v / GridRegion::kGrid : -((-v + GridRegion::
 // Device pixels of outline a repaint box follows: short enough that the box
 // of a piece of a round corner stays a thin band.
 constexpr double kPieceLength = 8;
+
+// A spline piece as a polynomial in its parameter, to be read at many
+// parameters cheaply.
+struct Cubic {
+    QPointF a, b, c, d;  // a + t (b + t (c + t d))
+    explicit Cubic(const SplinePiece& p)
+        : a(p[0]), b(3 * (p[1] - p[0])), c(3 * (p[0] - 2 * p[1] + p[2])), d(p[3] - p[0] + 3 * (p[1] - p[2])) {}
+    QPointF at(double t) const { return a + t * (b + t * (c + t * d)); }
+};
 
 }  // namespace
 
@@ -119,6 +129,24 @@ void GridRegion::add(const QRect& box) {
     lastRow_ = std::max(lastRow_, y1);
     firstColumn_ = std::min(firstColumn_, x0);
     lastColumn_ = std::max(lastColumn_, x1);
+}
+
+void GridRegion::addReaching(double left, double top, double right, double bottom) {
+    // Not a number, or no pixel at all, adds nothing.
+    if (!(left < right) || !(top < bottom)) return;
+    const double x0 = std::max(std::floor(left), double(bounds_.left()));
+    const double x1 = std::min(std::ceil(right) - 1, double(bounds_.right()));
+    const double y0 = std::max(std::floor(top), double(bounds_.top()));
+    const double y1 = std::min(std::ceil(bottom) - 1, double(bounds_.bottom()));
+    if (x0 > x1 || y0 > y1) return;
+    static_assert(kGrid == 4, "cells are found by a shift");
+    const int c0 = (int(x0) >> 2) - left_, c1 = (int(x1) >> 2) - left_;
+    const int r0 = (int(y0) >> 2) - top_, r1 = (int(y1) >> 2) - top_;
+    for (int y = r0; y <= r1; ++y) std::fill_n(cells_.begin() + std::ptrdiff_t(y) * columns_ + c0, c1 - c0 + 1, 1);
+    firstRow_ = std::min(firstRow_, r0);
+    lastRow_ = std::max(lastRow_, r1);
+    firstColumn_ = std::min(firstColumn_, c0);
+    lastColumn_ = std::max(lastColumn_, c1);
 }
 
 void GridRegion::add(const QRegion& region) {
@@ -210,11 +238,56 @@ double outlineMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& t
 double outlineMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice, const Outlines& before,
                      const Outlines& after) {
     const QTransform ta = jellyToDevice(a, toDevice), tb = jellyToDevice(b, toDevice);
+    const std::size_t outlines = std::min(before.size(), after.size());
     double most = 0;
-    for (std::size_t o = 0; o < std::min(before.size(), after.size()); ++o)
+    if (ta.type() < QTransform::TxProject && tb.type() < QTransform::TxProject) {
+        // Squared distances under the affine maps, written out: a frame
+        // measures every jelly's outlines.
+        for (std::size_t o = 0; o < outlines; ++o)
+            for (std::size_t k = 0; k < before[o].size(); ++k) {
+                const QPointF p = before[o][k], q = after[o][k];
+                const double dx =
+                    (ta.m11() * p.x() + ta.m21() * p.y() + ta.dx()) - (tb.m11() * q.x() + tb.m21() * q.y() + tb.dx());
+                const double dy =
+                    (ta.m12() * p.x() + ta.m22() * p.y() + ta.dy()) - (tb.m12() * q.x() + tb.m22() * q.y() + tb.dy());
+                most = std::max(most, dx * dx + dy * dy);
+            }
+        return std::sqrt(most);
+    }
+    for (std::size_t o = 0; o < outlines; ++o)
         for (std::size_t k = 0; k < before[o].size(); ++k)
             most = std::max(most, distance(mapped(ta, before[o][k]), mapped(tb, after[o][k])));
     return most;
+}
+
+double outlineMotionBound(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice) {
+    const QTransform ta = jellyToDevice(a, toDevice), tb = jellyToDevice(b, toDevice);
+    // Only for a jelly the pointer leaves alone: its outline has no pull,
+    // and its wobble the same depth in both frames.
+    auto untouched = [](const HoverFX& fx) { return fx.amount == 0 && fx.wave == 0 && !fx.point; };
+    if (!untouched(a.fx) || !untouched(b.fx) || ta.type() >= QTransform::TxProject ||
+        tb.type() >= QTransform::TxProject)
+        return std::numeric_limits<double>::infinity();
+    // A point of either outline moves, in the jelly's own points, by the
+    // wobble over the time between the frames and by how much the box's
+    // size changed; a hundredth of a pixel more is slack for rounding.
+    const QSizeF sa = a.rect.size(), sb = b.rect.size();
+    const double wobble = blobShape(*b.node, sb, b.fx, b.time).wobble;
+    const double points = JellyShape::kWobbleSpeed * wobble * std::abs(outlineTime(b) - outlineTime(a)) +
+                          std::abs(sa.width() - sb.width()) + std::abs(sa.height() - sb.height());
+    // Device pixels per point, at most, in any direction: the larger
+    // singular value of the map's linear part.
+    const double squares = tb.m11() * tb.m11() + tb.m12() * tb.m12() + tb.m21() * tb.m21() + tb.m22() * tb.m22();
+    const double determinant = tb.m11() * tb.m22() - tb.m12() * tb.m21();
+    const double stretch =
+        std::sqrt((squares + std::sqrt(std::max(squares * squares - 4 * determinant * determinant, 0.0))) / 2);
+    // The two maps differ most at a corner of the box the ring lies in.
+    const double out = kSelectionRingOffset + 1;
+    double shift = 0;
+    for (QPointF corner : {QPointF(-out, -out), QPointF(sa.width() + out, -out), QPointF(-out, sa.height() + out),
+                           QPointF(sa.width() + out, sa.height() + out)})
+        shift = std::max(shift, distance(ta.map(corner), tb.map(corner)));
+    return stretch * points + shift + 0.01;
 }
 
 double fizzMotion(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice) {
@@ -275,15 +348,16 @@ void changedBetween(const BlobFrame& a, const BlobFrame& b, const QTransform& to
                  planeLength(from[1] - from[0]) + planeLength(from[2] - from[1]) + planeLength(from[3] - from[2])});
             const int pieces = std::clamp(int(std::ceil(span / kPieceLength)), 1, 16);
             const double step = 1.0 / pieces;
-            const double bow = 0.75 * step * step * std::max(splinePieceBend(from), splinePieceBend(to));
+            const double by = room + 0.75 * step * step * std::max(splinePieceBend(from), splinePieceBend(to));
+            const Cubic curveFrom(from), curveTo(to);
             QPointF lastFrom = from[0], lastTo = to[0];
             for (int k = 1; k <= pieces; ++k) {
-                const QPointF nextFrom = splinePieceAt(from, k * step), nextTo = splinePieceAt(to, k * step);
+                const QPointF nextFrom = curveFrom.at(k * step), nextTo = curveTo.at(k * step);
                 const double left = std::min({lastFrom.x(), lastTo.x(), nextFrom.x(), nextTo.x()});
                 const double right = std::max({lastFrom.x(), lastTo.x(), nextFrom.x(), nextTo.x()});
                 const double top = std::min({lastFrom.y(), lastTo.y(), nextFrom.y(), nextTo.y()});
                 const double bottom = std::max({lastFrom.y(), lastTo.y(), nextFrom.y(), nextTo.y()});
-                into.add(grown(QRectF(QPointF(left, top), QPointF(right, bottom)), room + bow));
+                into.addReaching(left - by, top - by, right + by, bottom + by);
                 lastFrom = nextFrom;
                 lastTo = nextTo;
             }

@@ -30,8 +30,30 @@ bool sameButTime(const BlobFrame& a, const BlobFrame& b, const QTransform& toDev
 // The points of the outlines that move with time, in the jelly's own points:
 // its own, and the selection ring's when it is ticked.
 using Outline = std::array<QPointF, JellyShape::kPointCount>;
-using Outlines = std::vector<Outline>;
+// At most two, kept in place: a frame works them out for every jelly.
+class Outlines {
+public:
+    Outlines() = default;
+    explicit Outlines(const Outline& own) { push_back(own); }
+    void push_back(const Outline& outline) {
+        if (count_ < items_.size()) items_[count_++] = outline;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    void clear() { count_ = 0; }
+    const Outline& operator[](std::size_t i) const { return items_[i]; }
+
+private:
+    std::array<Outline, 2> items_;
+    std::size_t count_ = 0;
+};
 Outlines movingOutlines(const BlobFrame& frame);
+
+// How far the outline and the selection ring can at most have moved between
+// two frames that sameButTime() finds alike, in device pixels, worked out
+// without their outlines: never less than outlineMotion(). Infinite when
+// the frames' maps are not affine.
+double outlineMotionBound(const BlobFrame& a, const BlobFrame& b, const QTransform& toDevice);
 
 // How far the outline and the selection ring moved between two frames that
 // differ only in time, in device pixels; with the frames' outlines when
@@ -58,6 +80,9 @@ public:
     void reset(const QRect& bounds);
     // Adds every grid cell `box` touches.
     void add(const QRect& box);
+    // Adds every grid cell touched by the pixels a box of real coordinates
+    // reaches into (as QRectF::toAlignedRect() gives them).
+    void addReaching(double left, double top, double right, double bottom);
     void add(const QRegion& region);
     bool isEmpty() const { return lastRow_ < firstRow_; }
     // The cells added, as pixels within the bounds.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QRegion>
+#include <limits>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -125,6 +127,41 @@ TEST(MapRepaintTest, AHeldOutlineLetsOnlyTheFizzRepaint) {
     EXPECT_GT(pixelsOf(both), 2 * pixelsOf(fizz));
     // Nothing moved, nothing to repaint.
     EXPECT_TRUE(MapRepaint::changedBetween(after, after, toDevice).isEmpty());
+}
+
+// The bound a frame checks before working any outline out never falls
+// short of how far the outlines really moved, over every gap between frames,
+// size, ratio, selection and settling squish; it lets a large resting jelly
+// skip the tick after a repaint, and is no bound for a touched one.
+TEST(MapRepaintTest, TheMotionBoundNeverFallsShortOfTheMotion) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    MapNode node;
+    node.kind = MapNode::Kind::item;
+    for (int i = 0; i < 400; ++i) {
+        node.id = "jelly" + std::to_string(i % 23);
+        const double ratio = i % 3 == 0 ? 2.0 : (i % 3 == 1 ? 1.0 : 1.5);
+        const QRectF rect(10 + 300 * unit(random), 10 + 200 * unit(random), 20 + 400 * unit(random),
+                          20 + 300 * unit(random));
+        auto [before, after] = tickApart(node, rect, 1000 * unit(random));
+        after.time = before.time + 0.5 * unit(random);
+        before.selected = after.selected = i % 2 == 0;
+        after.squish = Squish{1 + 1e-6 * unit(random), 1 - 1e-6 * unit(random)};
+        const QTransform toDevice = MapRepaint::deviceTransform(ratio);
+        ASSERT_TRUE(MapRepaint::sameButTime(before, after, toDevice));
+        EXPECT_GE(MapRepaint::outlineMotionBound(before, after, toDevice),
+                  MapRepaint::outlineMotion(before, after, toDevice))
+            << i;
+    }
+
+    auto [before, after] = tickApart(node, QRectF(40, 30, 300, 200), 20.0);
+    const QTransform toDevice = MapRepaint::deviceTransform(1.0);
+    EXPECT_LT(MapRepaint::outlineMotionBound(before, after, toDevice), MapRepaint::kLeastMotion);
+    after.time += 1.0 / 15;
+    EXPECT_GE(MapRepaint::outlineMotionBound(before, after, toDevice), MapRepaint::kLeastMotion);
+    after.time = before.time + 1.0 / 15;
+    before.fx.point = after.fx.point = QPointF(0.5, 0.5);
+    EXPECT_EQ(MapRepaint::outlineMotionBound(before, after, toDevice), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
