@@ -427,29 +427,50 @@ void RestingJelly::paintStatics(const Frame& frame, QRgb* out, int y, int from, 
 }
 
 void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const {
+    // One loop for each kind of jelly: the strokes and the fizz it does
+    // not have cost it nothing, and leave the processor its registers.
+    const int kind =
+        (spec_.style.glass ? 4 : 0) | (spec_.style.selected ? 2 : 0) | (frame.insideColumns.empty() ? 0 : 1);
+    switch (kind) {
+        case 0: return paintOutlineOf<false, false, false>(frame, out, y, run, from, to);
+        case 1: return paintOutlineOf<false, false, true>(frame, out, y, run, from, to);
+        case 2: return paintOutlineOf<false, true, false>(frame, out, y, run, from, to);
+        case 3: return paintOutlineOf<false, true, true>(frame, out, y, run, from, to);
+        case 4: return paintOutlineOf<true, false, false>(frame, out, y, run, from, to);
+        case 5: return paintOutlineOf<true, false, true>(frame, out, y, run, from, to);
+        case 6: return paintOutlineOf<true, true, false>(frame, out, y, run, from, to);
+        default: return paintOutlineOf<true, true, true>(frame, out, y, run, from, to);
+    }
+}
+
+template <bool kGlass, bool kSelected, bool kInside>
+void RestingJelly::paintOutlineOf(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const {
     const float* offsets = frame.outline->offset.data();
     const float* across = frame.outline->across.data();
-    const EdgeCoverage::Reader& coverage = frame.coverage;
-    const bool glass = spec_.style.glass, selected = spec_.style.selected;
+    const EdgeCoverage::Reader coverage = frame.coverage;
     const float r = static_cast<float>(spec_.ratio);
     const float glassHalf = static_cast<float>(kGlassDashWidth / 2) * r;
     const float lineHalf = static_cast<float>(kSelectionLineWidth / 2) * r;
     const float dashOn = static_cast<float>(kGlassDashOn) * r;
     const float dashPeriod = static_cast<float>(kGlassDashOn + kGlassDashOff) * r;
-    const bool anyInside = !frame.insideColumns.empty();
     DashesAt dashes(frame.outline->along.data(), dashOn, dashPeriod, frame.outline->length);
     const uint bodyAlpha = bodyAlpha_;
     const bool opaque = opaqueBody_;
+    const QRgb glassDash = glassDash_, selectionLine = selectionLine_;
+    const std::uint16_t* slotOf = near_.slot.data();
+    const std::uint8_t* directions = near_.direction.data();
+    const float* distances = near_.distance.data();
+    const QRgb* shadows = shadow_.data();
     std::uint32_t k = run.data + std::uint32_t(from - run.from);
     const QRgb* body = still_.data() + stillAt(y - area_.top(), from - area_.left());
     for (int x = from; x < to; ++x, ++k, body += kQuad) {
-        const std::uint16_t slot = near_.slot[k];
-        const int direction = near_.direction[k];
-        const float e = (near_.distance[k] - offsets[slot]) * across[slot];
+        const std::uint16_t slot = slotOf[k];
+        const int direction = directions[k];
+        const float e = (distances[k] - offsets[slot]) * across[slot];
         const uint m = coverage.at(direction, e);
         QRgb o = out[x];
         if (!(m == 255 && opaque)) {
-            const QRgb s = shadow_[k];
+            const QRgb s = shadows[k];
             if (s) o = over(s, o);
         }
         if (m) {
@@ -458,12 +479,12 @@ void RestingJelly::paintOutline(const Frame& frame, QRgb* out, int y, const Run&
             if (a != 255) p = byteMul(p, a);
             o = qAlpha(p) == 255 ? p : over(p, o);
         }
-        if (anyInside) frame.layInside(o, x, y, m);
-        if (glass) {
-            const int across = coverage.band(direction, e, glassHalf);
-            if (across > 0) lay(o, glassDash_, static_cast<int>(float(across) * dashes(slot) + 0.5f));
+        if constexpr (kInside) frame.layInside(o, x, y, m);
+        if constexpr (kGlass) {
+            const int band = coverage.band(direction, e, glassHalf);
+            if (band > 0) lay(o, glassDash, static_cast<int>(float(band) * dashes(slot) + 0.5f));
         }
-        if (selected) lay(o, selectionLine_, coverage.band(direction, e, lineHalf));
+        if constexpr (kSelected) lay(o, selectionLine, coverage.band(direction, e, lineHalf));
         out[x] = o;
     }
 }

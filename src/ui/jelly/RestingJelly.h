@@ -104,6 +104,8 @@ private:
     static constexpr std::size_t kRowsAhead = 8;
     void paintStatics(const Frame& frame, QRgb* out, int y, int from, int to) const;
     void paintOutline(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const;
+    template <bool kGlass, bool kSelected, bool kInside>
+    void paintOutlineOf(const Frame& frame, QRgb* out, int y, const Run& run, int from, int to) const;
     void paintRing(const Frame& frame, QRgb* out, int y, int left, int right) const;
 
     RestingJellySpec spec_;
