@@ -121,14 +121,7 @@ void GridRegion::reset(const QRect& bounds) {
 
 void GridRegion::add(const QRect& box) {
     const QRect within = box & bounds_;
-    if (within.isEmpty()) return;
-    const int x0 = cellOf(within.left()) - left_, x1 = cellOf(within.right()) - left_;
-    const int y0 = cellOf(within.top()) - top_, y1 = cellOf(within.bottom()) - top_;
-    for (int y = y0; y <= y1; ++y) std::fill_n(cells_.begin() + std::ptrdiff_t(y) * columns_ + x0, x1 - x0 + 1, 1);
-    firstRow_ = std::min(firstRow_, y0);
-    lastRow_ = std::max(lastRow_, y1);
-    firstColumn_ = std::min(firstColumn_, x0);
-    lastColumn_ = std::max(lastColumn_, x1);
+    if (!within.isEmpty()) addPixels(within.left(), within.top(), within.right(), within.bottom());
 }
 
 void GridRegion::addReaching(double left, double top, double right, double bottom) {
@@ -138,15 +131,17 @@ void GridRegion::addReaching(double left, double top, double right, double botto
     const double x1 = std::min(std::ceil(right) - 1, double(bounds_.right()));
     const double y0 = std::max(std::floor(top), double(bounds_.top()));
     const double y1 = std::min(std::ceil(bottom) - 1, double(bounds_.bottom()));
-    if (x0 > x1 || y0 > y1) return;
-    static_assert(kGrid == 4, "cells are found by a shift");
-    const int c0 = (int(x0) >> 2) - left_, c1 = (int(x1) >> 2) - left_;
-    const int r0 = (int(y0) >> 2) - top_, r1 = (int(y1) >> 2) - top_;
-    for (int y = r0; y <= r1; ++y) std::fill_n(cells_.begin() + std::ptrdiff_t(y) * columns_ + c0, c1 - c0 + 1, 1);
-    firstRow_ = std::min(firstRow_, r0);
-    lastRow_ = std::max(lastRow_, r1);
-    firstColumn_ = std::min(firstColumn_, c0);
-    lastColumn_ = std::max(lastColumn_, c1);
+    if (x0 <= x1 && y0 <= y1) addPixels(int(x0), int(y0), int(x1), int(y1));
+}
+
+void GridRegion::addPixels(int left, int top, int right, int bottom) {
+    const int x0 = cellOf(left) - left_, x1 = cellOf(right) - left_;
+    const int y0 = cellOf(top) - top_, y1 = cellOf(bottom) - top_;
+    for (int y = y0; y <= y1; ++y) std::fill_n(cells_.begin() + std::ptrdiff_t(y) * columns_ + x0, x1 - x0 + 1, 1);
+    firstRow_ = std::min(firstRow_, y0);
+    lastRow_ = std::max(lastRow_, y1);
+    firstColumn_ = std::min(firstColumn_, x0);
+    lastColumn_ = std::max(lastColumn_, x1);
 }
 
 void GridRegion::add(const QRegion& region) {

@@ -89,6 +89,9 @@ public:
     QRegion region() const;
 
 private:
+    // Adds the cells of the pixels [left, right] × [top, bottom], all within the bounds.
+    void addPixels(int left, int top, int right, int bottom);
+
     QRect bounds_;
     int left_ = 0, top_ = 0, columns_ = 0, rows_ = 0;
     int firstRow_ = 0, lastRow_ = -1, firstColumn_ = 0, lastColumn_ = -1;
