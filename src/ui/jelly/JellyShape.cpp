@@ -79,8 +79,8 @@ std::array<QPointF, JellyShape::kPointCount> JellyShape::outline(const QRectF& r
         twoSigma2 = 2.0 * sigma * sigma;
     }
     // v = 0.6 sin(a + 3θ) + 0.4 sin(b + 5θ), with a = seed + 1.7 t and b = 2.3 seed − 1.1 t.
-    const double a = seed + 1.7 * time;
-    const double b = 2.3 * seed - 1.1 * time;
+    const double a = withinTurn(seed + 1.7 * time);
+    const double b = withinTurn(2.3 * seed - 1.1 * time);
     const double sinA = std::sin(a), cosA = std::cos(a), sinB = std::sin(b), cosB = std::cos(b);
 
     std::array<QPointF, kCount> points;

@@ -14,6 +14,20 @@
 
 namespace sorbeta {
 
+// The same angle within a turn of zero, for sin and cos. The animation clock
+// counts seconds since 2001, and the library reduces angles as large as the
+// ones it makes on a slow path, at three times the cost of a sine of a small
+// one; this reduction is as exact, to the last bits of the angle as given.
+inline double withinTurn(double radians) {
+    if (!(std::abs(radians) > 1e5)) return radians;
+    // 2π in three parts, the first two of 24 bits: a whole number of turns
+    // below 2^29 times either part is exact.
+    constexpr double kPart1 = 0x1.921fb4p+2, kPart2 = 0x1.4442dp-22, kPart3 = 0x1.8469898cc517p-46;
+    const double turns = std::nearbyint(radians / (kPart1 + kPart2));
+    if (std::abs(turns) >= 0x1p29) return radians;
+    return ((radians - turns * kPart1) - turns * kPart2) - turns * kPart3;
+}
+
 struct JellyShape {
     static constexpr int kPointCount = 36;
     // The most wobble depths a second an outline point moves at: the wobble

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/jelly/JellyShape.h"
 #include "ui/kit/ImageEffects.h"
 #include "ui/kit/SymbolIcons.h"
 #include "ui/kit/WrapAnywhereLabel.h"
@@ -20,7 +21,7 @@ std::array<FizzBubble, kFizzBubbleCount> fizzBubbles(QSizeF size, double time) {
         const double speed = 0.04 + 0.012 * (i % 5);
         const double p = std::fmod(0.137 * i + time * speed, 1.0);
         const double column = std::fmod(0.618 * i, 1.0) * 0.84 + 0.08;
-        const double x = w * column + 6.0 * std::sin(1.3 * time + i);
+        const double x = w * column + 6.0 * std::sin(withinTurn(1.3 * time + i));
         const double y = h * (1.05 - 1.1 * p);
         bubbles[std::size_t(i)] = {QPointF(x, y), double((7 * i) % 13 + 5)};
     }

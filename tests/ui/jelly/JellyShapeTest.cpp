@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -55,6 +56,27 @@ TEST(JellyShapeTest, WobbleMovesInwardsWithinItsDepth) {
     JellyShape later = wobbly;
     later.time = 3.5;
     EXPECT_NE(later.outline(kRect), moved);
+}
+
+TEST(JellyShapeTest, AnglesOfTheClockSinceTwoThousandAndOneKeepTheirSines) {
+    // The wobble's angles grow with the clock's seconds since 2001; brought
+    // within a turn, their sines and cosines stay those of the whole angle.
+    double worst = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double seconds = 7.5e8 + i * 24577.123;  // 2024 to 2040
+        for (double angle : {1.7 * seconds + 0.3, 2.3 * 0.3 - 1.1 * seconds, 1.3 * seconds + 7}) {
+            const double within = withinTurn(angle);
+            EXPECT_LE(std::abs(within), 4.0);
+            worst = std::max(
+                {worst, std::abs(std::sin(within) - std::sin(angle)), std::abs(std::cos(within) - std::cos(angle))});
+        }
+    }
+    EXPECT_LE(worst, 1e-15);
+    // Small angles, and those too large to reduce this way, are left as they are.
+    EXPECT_EQ(withinTurn(77.0), 77.0);
+    EXPECT_EQ(withinTurn(-1234.5), -1234.5);
+    EXPECT_EQ(withinTurn(1e30), 1e30);
+    EXPECT_TRUE(std::isnan(withinTurn(std::nan(""))));
 }
 
 TEST(JellyShapeTest, PullBulgesTowardsThePoint) {
