@@ -40,7 +40,10 @@ public:
     float slotLength() const { return slotLength_; }
     QRectF bounds() const { return bounds_; }
     // Bytes it holds.
-    qint64 bytes() const { return qint64(rest_.size() * sizeof(QPointF) + samples_.size() * sizeof(Sample)); }
+    qint64 bytes() const {
+        return qint64(rest_.size() * sizeof(QPointF) + samples_.size() * 6 * sizeof(float) +
+                      pieces_.size() * sizeof(Piece) + weights_.size() * 4 * sizeof(float));
+    }
 
     // The outline whose points moved to `moved` (same order and count as at rest).
     void move(std::span<const QPointF> moved, Moved& into, bool withLength) const;
@@ -52,18 +55,33 @@ public:
     std::vector<Place> places(const QRect& area, float inside, float outside) const;
 
 private:
-    struct Sample {
-        float x, y;    // on the resting outline
-        float tx, ty;  // unit tangent, along the outline's order
-        float nx, ny;  // unit normal, outwards
-        float bend;    // curvature, positive where the outline turns inwards
-        float arc;     // resting outline's length from the first point
-        int first;     // the first of the four outline points the spline takes here
-        float weight[4];
+    // The places along the resting outline that a frame reads the moved
+    // outline at, about one a pixel, a table for each of their quantities:
+    // a frame goes through all of them, several at a time.
+    struct Samples {
+        std::vector<float> x, y;    // on the resting outline
+        std::vector<float> tx, ty;  // unit tangent, along the outline's order
+        std::vector<float> bend;    // curvature, positive where the outline turns inwards
+        std::vector<float> arc;     // resting outline's length from the first point
+        std::size_t size() const { return x.size(); }
+    };
+    // The samples of the spline's curve from one outline point to the next.
+    struct Piece {
+        int start, count;  // its samples
+        int weights;       // where the weights of its samples' four points start in weights_
+    };
+    // The spline's weights of its four points at each step of a curve cut
+    // into a given count of steps: curves cut alike share them.
+    struct Weights {
+        std::vector<float> w0, w1, w2, w3;
+        std::size_t size() const { return w0.size(); }
     };
 
     std::vector<QPointF> rest_;
-    std::vector<Sample> samples_;
+    Samples samples_;
+    std::vector<Piece> pieces_;
+    Weights weights_;
+    float turn_ = 1;  // the outwards normal is (turn ty, −turn tx)
     float length_ = 0;
     float slotLength_ = 1;
     int slots_ = 0;
