@@ -1,11 +1,15 @@
 #include "ui/kit/DirectPaint.h"
 
 #include <QBackingStore>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
 
+#include "platform/WindowSystemFence.h"
 #include "ui/kit/DeviceRects.h"
 
 namespace sorbeta::DirectPaint {
@@ -42,6 +46,54 @@ QImage* windowImage(QBackingStore& store, double ratio, const QRect& area) {
     if (std::abs(image->devicePixelRatio() - ratio) > 1e-9 || !image->rect().contains(area)) return nullptr;
     return image;
 }
+
+// Before painting into the window's image, Qt makes sure the X server has
+// read what the last frames showed from it (a round trip to the server)
+// wherever the new frame paints over them. A frame painted here sends a
+// request right after showing itself whose answer comes back once the
+// server has read that frame; when the answer is in by the next frame, as
+// it nearly always is a fifteenth of a second later, that frame paints
+// without the round trip. Anything Qt shows of the window itself in
+// between drops the request.
+class Fence : public QObject {
+public:
+    // The fence of `window`'s frames; none off X11.
+    static Fence* of(QWindow* window) {
+        static QPointer<Fence> current;
+        if (current && current->window_ == window) return current;
+        delete current.data();
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11 || !x11->connection()) return nullptr;
+        current = new Fence(window, x11->connection());
+        return current;
+    }
+    // Whether the server has read every frame shown since, so that this one
+    // may paint without Qt's round trip. Qt's own wait comes every so
+    // often all the same: it also lets go of its record of where the
+    // server may still be reading, which would otherwise only grow.
+    bool passed() {
+        if (++frames_ % kFramesBetweenWaits == 0) return false;
+        return fence_.passed();
+    }
+    void raise() { fence_.raise(); }
+
+private:
+    static constexpr int kFramesBetweenWaits = 16;
+
+    Fence(QWindow* window, xcb_connection_t* connection) : QObject(window), window_(window), fence_(connection) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Qt is about to paint and show the window (or part of it) itself.
+        if (watched == window_ && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+            fence_.drop();
+        return false;
+    }
+
+    QWindow* window_;
+    platform::WindowSystemFence fence_;
+    int frames_ = 0;
+};
 
 }  // namespace
 
@@ -83,7 +135,8 @@ bool paint(QWidget& widget, const QRegion& pixels, const std::function<void(QIma
     const QRegion region = DeviceRects::toPixels(points, ratio) & widgetPixels;
     if (!windowImage(*store, ratio, widgetPixels.translated(offset))) return false;
     const QRegion windowPoints = points.translated(corner);
-    store->beginPaint(windowPoints);
+    Fence* fence = Fence::of(window->windowHandle());
+    store->beginPaint(fence && fence->passed() ? QRegion() : windowPoints);
     // Some window systems hand over another image once painting begins.
     QImage* image = windowImage(*store, ratio, widgetPixels.translated(offset));
     if (image) {
@@ -94,6 +147,7 @@ bool paint(QWidget& widget, const QRegion& pixels, const std::function<void(QIma
     // Beginning may have cleared them: the caller has Qt paint them again.
     if (!image) return false;
     store->flush(windowPoints, window->windowHandle());
+    if (fence) fence->raise();
     return true;
 }
 
