@@ -158,9 +158,10 @@ void RestingCurve::move(std::span<const QPointF> moved, Moved& into, bool withLe
     movedX.resize(count);
     movedY.resize(count);
     const Samples& in = samples_;
-    for (const Piece& piece : pieces_) {
-        // The four outline points the spline takes along this piece.
-        const std::size_t first = static_cast<std::size_t>(&piece - pieces_.data() + std::ptrdiff_t(n) - 1);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        // Piece i of the closed spline takes outline points i − 1 … i + 2.
+        const Piece& piece = pieces_[i];
+        const std::size_t first = i + n - 1;
         const float x0 = dx[first % n], x1 = dx[(first + 1) % n], x2 = dx[(first + 2) % n], x3 = dx[(first + 3) % n];
         const float y0 = dy[first % n], y1 = dy[(first + 1) % n], y2 = dy[(first + 2) % n], y3 = dy[(first + 3) % n];
         const std::size_t start = std::size_t(piece.start), weights = std::size_t(piece.weights);

@@ -83,10 +83,9 @@ private:
     Fence(QWindow* window, xcb_connection_t* connection) : QObject(window), window_(window), fence_(connection) {
         window->installEventFilter(this);
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Qt is about to paint and show the window (or part of it) itself.
-        if (watched == window_ && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
-            fence_.drop();
+    // Watches only the window: Qt is about to paint and show it (or part of it) itself.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose) fence_.drop();
         return false;
     }
 
